@@ -60,10 +60,14 @@ struct IModule3 : IUnknown {
 };
 __CRT_UUID_DECL(IModule3, 0x0FB5B2E2, 0x0416, 0x4306, 0xA9, 0x96, 0x1C, 0x1A, 0x70, 0xCA, 0x03, 0xF3)
 
-// Positions assumed. GetPort answers the port object, which is asked for IPort2.
+// The module's port; the profile asks it for IPort2 and calls nothing on it. Identifier assumed.
+struct IPort : IUnknown {};
+__CRT_UUID_DECL(IPort, 0x40A29FA0, 0x0A03, 0x4A20, 0xB2, 0xA0, 0xB6, 0xCA, 0x17, 0x3A, 0x57, 0xB8)
+
+// Positions assumed.
 struct ITopology : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_ParentName(BSTR* name) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetPort(IUnknown** port) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPort(IPort** port) = 0;
 };
 __CRT_UUID_DECL(ITopology, 0x7AEA0DFC, 0xEBCA, 0x4263, 0x8B, 0xED, 0x7F, 0x53, 0x9D, 0xA6, 0x45, 0xD2)
 
