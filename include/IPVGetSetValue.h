@@ -2,8 +2,8 @@
 // Controls and grid cells reach device data only through these faces.
 #pragma once
 
-#include <objbase.h>
 #include <oaidl.h>
+#include <objbase.h>
 
 class CString;
 class CPromptInfo;
@@ -14,10 +14,10 @@ enum PVValueKind : int {
     kValueKindBool = 0,           // "0" or "1"
     kValueKindDeviceInteger1 = 1, // further integer forms of the device binding
     kValueKindDeviceInteger2 = 2,
-    kValueKindInteger = 3,        // signed 32-bit integer in decimal
-    kValueKindDecimal = 4,        // decimal number with a given count of decimal places
-    kValueKindText = 5,           // free text
-    kValueKindEnumStrings = 6,    // every enumeration text followed by "\n", the last one too
+    kValueKindInteger = 3,     // signed 32-bit integer in decimal
+    kValueKindDecimal = 4,     // decimal number with a given count of decimal places
+    kValueKindText = 5,        // free text
+    kValueKindEnumStrings = 6, // every enumeration text followed by "\n", the last one too
 };
 
 // One bound value. Reference counted; a value object holds no cached value.
@@ -35,15 +35,16 @@ struct IPVGetSetValue : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetValueDecimalText(CString& out, int decimalPlaces, int valueKind,
                                                           CPromptInfo* prompt) = 0;
 
-    virtual HRESULT STDMETHODCALLTYPE SetValueText(const CString& text, int valueKind, CPromptInfo* prompt) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetValueText(const CString& text, int valueKind,
+                                                   CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetValueBool(BOOL value, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetValueInt64(LONGLONG value, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetValueUInt64(ULONGLONG value, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetValueLong(long value, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetValueDouble(double value, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetValueFloat(float value, CPromptInfo* prompt) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetValueDecimalText(const CString& text, int decimalPlaces, int valueKind,
-                                                          CPromptInfo* prompt) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetValueDecimalText(const CString& text, int decimalPlaces,
+                                                          int valueKind, CPromptInfo* prompt) = 0;
 
     virtual HRESULT STDMETHODCALLTYPE GetMinValueText(CString& out, int valueKind, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetMinValueInt64(LONGLONG* out, CPromptInfo* prompt) = 0;
@@ -63,7 +64,8 @@ struct IPVGetSetValue : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetMaxValueDecimalText(CString& out, int decimalPlaces, int valueKind,
                                                              CPromptInfo* prompt) = 0;
 
-    virtual HRESULT STDMETHODCALLTYPE GetDefaultValueText(CString& out, int valueKind, CPromptInfo* prompt) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDefaultValueText(CString& out, int valueKind,
+                                                          CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetDefaultValueInt64(LONGLONG* out, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetDefaultValueUInt64(ULONGLONG* out, CPromptInfo* prompt) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetDefaultValueLong(long* out, CPromptInfo* prompt) = 0;

@@ -1,0 +1,35 @@
+// Base of the integer and the decimal converter: the checks that both apply before a text is parsed.
+#pragma once
+
+#include "platform/classlib/String.h"
+
+#include <windows.h>
+
+class CPromptInfo;
+
+class CCnvTextToValue {
+public:
+    virtual ~CCnvTextToValue() = default;
+
+    // Digits and signs; the decimal converter adds the decimal point.
+    [[nodiscard]] virtual HRESULT IsValidChar(wchar_t c) const;
+
+    static void TrimText(CString& text);
+    // Empty text, nothing but signs and points, a refused character, then ValidateSyntax.
+    [[nodiscard]] HRESULT ValidateText(LPCWSTR text) const;
+    // A sign only in front, at most one decimal point, no decimal point in front of a sign.
+    [[nodiscard]] static HRESULT ValidateSyntax(LPCWSTR text);
+    // TRUE when it changed the text; "007" becomes "7", "000" becomes "0", "0.5" becomes ".5".
+    static BOOL StripLeadingZeros(CString& text);
+
+    // The first character of the C runtime's current decimal-point string: what parsing accepts.
+    [[nodiscard]] static wchar_t GetDecimalPoint();
+
+protected:
+    CCnvTextToValue() = default;
+};
+
+// Fills the prompt, when one is given, from the host's prompt service. A failed lookup leaves the
+// caller's verdict as it is, so its result is not passed on.
+void FillConversionPrompt(HRESULT code, CPromptInfo* prompt, LPCWSTR insert1 = nullptr,
+                          LPCWSTR insert2 = nullptr);

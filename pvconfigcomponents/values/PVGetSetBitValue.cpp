@@ -1,0 +1,70 @@
+#include "pvconfigcomponents/values/PVGetSetBitValue.h"
+
+#include "platform/classlib/HResultGuard.h"
+
+CPVGetSetBitValue::CPVGetSetBitValue(LPCWSTR memberName, IPVGetSetAdapter* adapter, BOOL invert)
+    : CPVGetSetMemberNameValue(memberName, adapter), m_invert(invert) {}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetBitValue::GetValueBool(BOOL* out, CPromptInfo* /*prompt*/) {
+    if (!out) {
+        return E_INVALIDARG;
+    }
+    return GuardHResult([&] {
+        IPVGetSetAdapter* adapter = nullptr;
+        CString name;
+        HRESULT hr = BeginAdapterCall(&adapter, name);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        BOOL value = FALSE;
+        hr = adapter->GetBool(name.GetString(), &value, m_invert);
+        if (SUCCEEDED(hr)) {
+            *out = value;
+        }
+        return hr;
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetBitValue::SetValueBool(BOOL value, CPromptInfo* /*prompt*/) {
+    return GuardHResult([&] {
+        IPVGetSetAdapter* adapter = nullptr;
+        CString name;
+        const HRESULT hr = BeginAdapterCall(&adapter, name);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        return adapter->SetBool(name.GetString(), value, m_invert);
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetBitValue::GetValueText(CString& out, int valueKind, CPromptInfo* prompt) {
+    if (valueKind != kValueKindBool) {
+        return E_FAIL;
+    }
+    return GuardHResult([&] {
+        BOOL value = FALSE;
+        const HRESULT hr = GetValueBool(&value, prompt);
+        if (SUCCEEDED(hr)) {
+            // Any non-zero BOOL is true; the text form knows only "0" and "1".
+            out = CString(value ? L"1" : L"0");
+        }
+        return hr;
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetBitValue::SetValueText(const CString& text, int valueKind,
+                                                          CPromptInfo* prompt) {
+    if (valueKind != kValueKindBool) {
+        return E_FAIL;
+    }
+    return GuardHResult([&] {
+        if (text.GetLength() != 1) {
+            return E_FAIL;
+        }
+        const wchar_t given = text.GetString()[0];
+        if (given != L'0' && given != L'1') {
+            return E_FAIL;
+        }
+        return SetValueBool(given == L'1' ? TRUE : FALSE, prompt);
+    });
+}
