@@ -1,0 +1,117 @@
+#include "host/objects/HostCorrelation.h"
+
+#include "host/core/Answers.h"
+#include "host/HostEvents.h"
+
+CHostCorrelation::CHostCorrelation(std::shared_ptr<CHostState> state)
+    : m_state(std::move(state)), m_events(*this, DIID_ICorrelationEvents) {}
+
+HRESULT CHostCorrelation::Call(const wchar_t* operation, std::wstring arguments) {
+    return m_state->Log().Record(L"Correlation", operation, std::move(arguments));
+}
+
+HRESULT CHostCorrelation::IsReadyToCorrelate(VARIANT_BOOL* ready) {
+    ClearOut(ready);
+    return Proceed(Call(L"IsReadyToCorrelate"),
+                   [&] { return CopyFlag(IsOnlineTarvelMode(m_state->TarvelMode()), ready); });
+}
+
+HRESULT CHostCorrelation::Reserved4() {
+    return Proceed(Call(L"Reserved4"), [] { return E_NOTIMPL; });
+}
+
+HRESULT CHostCorrelation::Correlate() {
+    return Proceed(Call(L"Correlate"), [&] {
+        if (!IsOnlineTarvelMode(m_state->TarvelMode())) {
+            return S_FALSE; // nothing to compare with while offline
+        }
+        // The simulated device always answers, so the comparison completes at once.
+        SetCorrelationState(kCorrelationStateReady, S_OK, {});
+        return S_OK;
+    });
+}
+
+HRESULT CHostCorrelation::ControllerWentOffline() {
+    return Proceed(Call(L"ControllerWentOffline"), [&] {
+        SetCorrelationState(0, S_OK, {});
+        return S_OK;
+    });
+}
+
+HRESULT CHostCorrelation::RegisterSink(BSTR sinkName, DWORD cookie) {
+    return Proceed(Call(L"RegisterSink", ArgText(sinkName) + L", " + std::to_wstring(cookie)), [&] {
+        m_sinks[TextOf(sinkName)] = cookie;
+        return S_OK;
+    });
+}
+
+HRESULT CHostCorrelation::UnregisterSink(BSTR sinkName) {
+    return Proceed(Call(L"UnregisterSink", ArgText(sinkName)),
+                   [&] { return m_sinks.erase(TextOf(sinkName)) == 1 ? S_OK : S_FALSE; });
+}
+
+HRESULT CHostCorrelation::ReportResult(BSTR correlationName, HRESULT result, BSTR text) {
+    return Proceed(Call(L"ReportResult", ArgText(correlationName) + L", " +
+                                             ArgHex(static_cast<ULONG>(result)) + L", " + ArgText(text)),
+                   [] { return S_OK; });
+}
+
+HRESULT CHostCorrelation::GetCorrelationState(long* state, HRESULT* result, BSTR* text) {
+    ClearOut(state);
+    ClearOut(result);
+    ClearOut(text);
+    return Proceed(Call(L"GetCorrelationState"), [&] {
+        if (!state || !result || !text) {
+            return E_POINTER;
+        }
+        *state = m_correlationState;
+        *result = m_correlationResult;
+        // A text comes only with a failure, for the page's communications banner.
+        return FAILED(m_correlationResult) ? CopyText(m_correlationText, text) : S_OK;
+    });
+}
+
+HRESULT CHostCorrelation::ReportRefreshFailure(HRESULT result, BSTR text) {
+    return Proceed(Call(L"ReportRefreshFailure", ArgHex(static_cast<ULONG>(result)) + L", " + ArgText(text)),
+                   [] { return S_OK; });
+}
+
+HRESULT CHostCorrelation::IsPollNeeded(VARIANT_BOOL* needed) {
+    ClearOut(needed);
+    return Proceed(Call(L"IsPollNeeded"), [&] { return CopyFlag(m_pollNeeded, needed); });
+}
+
+HRESULT CHostCorrelation::RegisterCorrelationName(BSTR correlationName, BSTR description) {
+    return Proceed(Call(L"RegisterCorrelationName", ArgText(correlationName) + L", " + ArgText(description)),
+                   [&] {
+                       m_names[TextOf(correlationName)] = TextOf(description);
+                       return S_OK;
+                   });
+}
+
+HRESULT CHostCorrelation::EnumConnectionPoints(IEnumConnectionPoints** points) {
+    return EnumConnectionPointsOf({&m_events}, points);
+}
+
+HRESULT CHostCorrelation::FindConnectionPoint(REFIID iid, IConnectionPoint** point) {
+    return FindConnectionPointIn({&m_events}, iid, point);
+}
+
+void CHostCorrelation::SetCorrelationState(long state, HRESULT result, std::wstring text) {
+    m_correlationState = state;
+    m_correlationResult = result;
+    m_correlationText = std::move(text);
+}
+
+HRESULT CHostCorrelation::FireGetAndResolveDifferences() {
+    return m_events.Fire(kDispGetAndResolveDifferences);
+}
+
+HRESULT CHostCorrelation::FireCorrelationCompleted(long result, const wchar_t* text1, const wchar_t* text2) {
+    return m_events.Fire(kDispCorrelationCompleted,
+                         {LongArgument(result), TextArgument(text1), TextArgument(text2)});
+}
+
+HRESULT CHostCorrelation::FireCorrelationNeeded(long result, const wchar_t* text) {
+    return m_events.Fire(kDispCorrelationNeeded, {LongArgument(result), TextArgument(text)});
+}

@@ -1,0 +1,36 @@
+// One simulated host: its shared state, the module with its port and correlation object, the dialog
+// register, and a parent for each page. host.exe and the tests build the same set.
+#pragma once
+
+#include "host/core/HostState.h"
+#include "host/objects/HostDialogManager.h"
+#include "host/objects/HostModule.h"
+#include "host/objects/HostParent.h"
+
+#include <memory>
+
+class CHostEnvironment {
+public:
+    explicit CHostEnvironment(Family family);
+    CHostEnvironment(const CHostEnvironment&) = delete;
+    CHostEnvironment& operator=(const CHostEnvironment&) = delete;
+
+    [[nodiscard]] const std::shared_ptr<CHostState>& State() const { return m_state; }
+    [[nodiscard]] CCallLog& Log() { return m_state->Log(); }
+    [[nodiscard]] CHostModule& Module() { return *m_module.Get(); }
+    [[nodiscard]] CHostDialogManager& DialogManager() { return *m_dialogManager.Get(); }
+
+    void SetInteractive(bool interactive) { m_state->SetInteractive(interactive); }
+
+    // A new parent for one page; the caller owns the reference.
+    [[nodiscard]] TComPtr<CHostParent> CreateParent();
+
+    // Changes the controller mode and tells the module's event sinks (flags: the mode changed).
+    // The pages themselves are told by whoever drives them (the frame, a test).
+    HRESULT ChangeTarvelMode(long mode);
+
+private:
+    std::shared_ptr<CHostState> m_state;
+    TComPtr<CHostModule> m_module;
+    TComPtr<CHostDialogManager> m_dialogManager;
+};

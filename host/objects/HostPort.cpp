@@ -1,0 +1,54 @@
+#include "host/objects/HostPort.h"
+
+#include "host/core/Answers.h"
+#include "host/objects/EntryRules.h"
+#include "host/services/PromptCodes.h"
+
+CHostPort::CHostPort(std::shared_ptr<CHostState> state, std::wstring address)
+    : m_state(std::move(state)), m_address(std::move(address)) {}
+
+HRESULT CHostPort::QueryInterface(REFIID iid, void** out) {
+    if (iid == __uuidof(IPortPrivateNetwork) && !m_privateNetwork) {
+        ClearOut(out);
+        return out ? E_NOINTERFACE : E_POINTER;
+    }
+    return TComObject::QueryInterface(iid, out);
+}
+
+HRESULT CHostPort::Call(const wchar_t* operation, std::wstring arguments) {
+    return m_state->Log().Record(L"Port", operation, std::move(arguments));
+}
+
+HRESULT CHostPort::get_Address(BSTR* address) {
+    ClearOut(address);
+    return Proceed(Call(L"get_Address"), [&] { return CopyText(m_address, address); });
+}
+
+HRESULT CHostPort::put_Address(BSTR address) {
+    return Proceed(Call(L"put_Address", ArgText(address)), [&] {
+        const std::wstring text = TextOf(address);
+        if (!IsValidIPv4Address(text) && !::IsValidHostName(text)) {
+            return kPromptInvalidAddress;
+        }
+        m_address = text;
+        return S_OK;
+    });
+}
+
+HRESULT CHostPort::IsValidAddress(BSTR address, VARIANT_BOOL* valid) {
+    ClearOut(valid);
+    return Proceed(Call(L"IsValidAddress", ArgText(address)),
+                   [&] { return CopyFlag(IsValidIPv4Address(TextOf(address)), valid); });
+}
+
+HRESULT CHostPort::IsValidHostName(BSTR name, VARIANT_BOOL* valid) {
+    ClearOut(valid);
+    return Proceed(Call(L"IsValidHostName", ArgText(name)),
+                   [&] { return CopyFlag(::IsValidHostName(TextOf(name)), valid); });
+}
+
+HRESULT CHostPort::IsValidPrivateNetworkAddress(BSTR address, VARIANT_BOOL* valid) {
+    ClearOut(valid);
+    return Proceed(Call(L"IsValidPrivateNetworkAddress", ArgText(address)),
+                   [&] { return CopyFlag(::IsValidPrivateNetworkAddress(TextOf(address)), valid); });
+}

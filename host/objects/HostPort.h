@@ -1,0 +1,33 @@
+// The module's Ethernet port: its address and the host's address rules.
+#pragma once
+
+#include "host/core/ComObject.h"
+#include "host/core/HostState.h"
+#include "host/IModule.h"
+
+#include <memory>
+#include <string>
+
+class CHostPort final : public TComObject<IPort, IPort2, IPortPrivateNetwork> {
+public:
+    CHostPort(std::shared_ptr<CHostState> state, std::wstring address);
+
+    // The private-network face is optional; without it QueryInterface refuses it.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+
+    HRESULT STDMETHODCALLTYPE get_Address(BSTR* address) override;
+    HRESULT STDMETHODCALLTYPE put_Address(BSTR address) override;
+    HRESULT STDMETHODCALLTYPE IsValidAddress(BSTR address, VARIANT_BOOL* valid) override;
+    HRESULT STDMETHODCALLTYPE IsValidHostName(BSTR name, VARIANT_BOOL* valid) override;
+    HRESULT STDMETHODCALLTYPE IsValidPrivateNetworkAddress(BSTR address, VARIANT_BOOL* valid) override;
+
+    void SetPrivateNetworkSupported(bool supported) { m_privateNetwork = supported; }
+    [[nodiscard]] const std::wstring& Address() const { return m_address; }
+
+private:
+    HRESULT Call(const wchar_t* operation, std::wstring arguments = {});
+
+    std::shared_ptr<CHostState> m_state;
+    std::wstring m_address;
+    bool m_privateNetwork = true;
+};
