@@ -81,28 +81,30 @@ vq_wine_wait() {
     fi
 }
 
-# vq_xvfb_start: starts a private X server, exports DISPLAY and VQ_XVFB_PID. The server picks a free
-# display number itself, so parallel runs do not collide.
+# vq_xvfb_start: starts a private X server and exports DISPLAY for it. The server picks a free display
+# number itself, so parallel runs do not collide. vq_xvfb_stop ends every server started so.
+VQ_XVFB_PIDS=()
 vq_xvfb_start() {
-    local fifo display
+    local fifo display pid
     fifo=$(mktemp -u "${TMPDIR:-/tmp}/vq-xvfb.XXXXXX")
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-    VQ_XVFB_PID=$!
+    pid=$!
+    VQ_XVFB_PIDS+=("$pid")
     if ! read -r -t 20 display <"$fifo"; then
         rm -f "$fifo"
-        kill "$VQ_XVFB_PID" 2>/dev/null || true
         echo "Xvfb did not start" >&2
         return 1
     fi
     rm -f "$fifo"
-    export DISPLAY=:$display VQ_XVFB_PID
+    export DISPLAY=:$display
 }
 
 vq_xvfb_stop() {
-    if [[ -n ${VQ_XVFB_PID:-} ]]; then
-        kill "$VQ_XVFB_PID" 2>/dev/null || true
-        wait "$VQ_XVFB_PID" 2>/dev/null || true
-        VQ_XVFB_PID=
-    fi
+    local pid
+    for pid in "${VQ_XVFB_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    VQ_XVFB_PIDS=()
 }
