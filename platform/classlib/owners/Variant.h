@@ -9,20 +9,20 @@ public:
     CVariant(const CVariant& other)
     {
         ::VariantInit(&m_v);
-        ::VariantCopy(&m_v, &other.m_v);
+        ::VariantCopy(&m_v, const_cast<VARIANT*>(&other.m_v));
     }
     CVariant(CVariant&& other) noexcept : m_v(other.m_v) { ::VariantInit(&other.m_v); }
     explicit CVariant(const VARIANT& value)
     {
         ::VariantInit(&m_v);
-        ::VariantCopy(&m_v, &value);
+        ::VariantCopy(&m_v, const_cast<VARIANT*>(&value));
     }
     ~CVariant() { ::VariantClear(&m_v); }
 
     CVariant& operator=(const CVariant& other)
     {
         if (this != &other) {
-            ::VariantCopy(&m_v, &other.m_v);
+            ::VariantCopy(&m_v, const_cast<VARIANT*>(&other.m_v));
         }
         return *this;
     }
