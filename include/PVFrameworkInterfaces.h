@@ -2,8 +2,8 @@
 // The host calls these by slot, so the order of operations is binding.
 #pragma once
 
-#include <objbase.h>
 #include <oaidl.h>
+#include <objbase.h>
 
 class CWnd;
 struct IPVParent;
@@ -77,7 +77,8 @@ __CRT_UUID_DECL(IPVEventHandler2, 0xB648ADBF, 0x948B, 0x447D, 0x92, 0x79, 0xBE, 
 // The services a page gives its controls.
 struct IPVPropPageEnum : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE ChangeModuleDefinition() = 0;
-    virtual HRESULT STDMETHODCALLTYPE CtrlModified(CWnd* control, UINT controlId, VARIANT_BOOL makesDirty) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CtrlModified(CWnd* control, UINT controlId,
+                                                   VARIANT_BOOL makesDirty) = 0;
     virtual HRESULT STDMETHODCALLTYPE OnFocusChange(CWnd* control) = 0;
     virtual HRESULT STDMETHODCALLTYPE RequestInputFocus(CWnd* control) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetPropPageEnumCWnd(CWnd** page) = 0;
@@ -112,14 +113,16 @@ __CRT_UUID_DECL(IPVCtrl, 0x71072FAC, 0x8021, 0x468E, 0xBA, 0x45, 0x6A, 0xB3, 0x7
 struct IPVCloseDlgHandler : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE CloseDialogs() = 0;
 };
-__CRT_UUID_DECL(IPVCloseDlgHandler, 0xE52FA593, 0xD2D2, 0x494D, 0xB2, 0x54, 0xD3, 0x53, 0x7D, 0x52, 0x95, 0xE1)
+__CRT_UUID_DECL(IPVCloseDlgHandler, 0xE52FA593, 0xD2D2, 0x494D, 0xB2, 0x54, 0xD3, 0x53, 0x7D, 0x52, 0x95,
+                0xE1)
 
 // The controller state as a control or cell sees it.
 struct IPVTarvelProperties : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetTarvelMode(long* mode) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetRedundancyState(long* state) = 0;
 };
-__CRT_UUID_DECL(IPVTarvelProperties, 0xE026D199, 0x95D6, 0x4309, 0x9A, 0xC2, 0x6F, 0x0B, 0xD3, 0x94, 0x13, 0xF1)
+__CRT_UUID_DECL(IPVTarvelProperties, 0xE026D199, 0x95D6, 0x4309, 0x9A, 0xC2, 0x6F, 0x0B, 0xD3, 0x94, 0x13,
+                0xF1)
 
 // Correlation events of a device page; the strings belong to the caller.
 struct IPVCorrelationEvent : IUnknown {
@@ -127,4 +130,5 @@ struct IPVCorrelationEvent : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE CorrelationCompleted(long result, BSTR text1, BSTR text2) = 0;
     virtual HRESULT STDMETHODCALLTYPE CorrelationNeeded(long result, BSTR text) = 0;
 };
-__CRT_UUID_DECL(IPVCorrelationEvent, 0xD9C679F4, 0x1F09, 0x43C7, 0xB2, 0x3D, 0x2E, 0xED, 0x77, 0xC3, 0x8F, 0x6F)
+__CRT_UUID_DECL(IPVCorrelationEvent, 0xD9C679F4, 0x1F09, 0x43C7, 0xB2, 0x3D, 0x2E, 0xED, 0x77, 0xC3, 0x8F,
+                0x6F)

@@ -13,13 +13,13 @@ struct IModule : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CatalogNumber(BSTR* text) = 0;          // 10
-    virtual HRESULT STDMETHODCALLTYPE get_ModuleTypeDescription(BSTR* text) = 0;  // 11
-    virtual HRESULT STDMETHODCALLTYPE get_VendorName(BSTR* text) = 0;             // 12
+    virtual HRESULT STDMETHODCALLTYPE get_CatalogNumber(BSTR* text) = 0;         // 10
+    virtual HRESULT STDMETHODCALLTYPE get_ModuleTypeDescription(BSTR* text) = 0; // 11
+    virtual HRESULT STDMETHODCALLTYPE get_VendorName(BSTR* text) = 0;            // 12
     virtual HRESULT STDMETHODCALLTYPE Reserved13() = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_ModuleCode(long* code) = 0;  // 14
+    virtual HRESULT STDMETHODCALLTYPE get_ModuleCode(long* code) = 0; // 14
     virtual HRESULT STDMETHODCALLTYPE Reserved15() = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_UserName(BSTR* name) = 0;  // 16: the module's name
+    virtual HRESULT STDMETHODCALLTYPE get_UserName(BSTR* name) = 0; // 16: the module's name
     virtual HRESULT STDMETHODCALLTYPE put_UserName(BSTR name) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_CanChangeUserName(VARIANT_BOOL* canChange) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_MajorRevision(long* revision) = 0;
@@ -28,7 +28,7 @@ struct IModule : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE put_UserDescription(BSTR text) = 0;
     // Index-parallel one-dimensional arrays: major revisions (VT_I4) and series texts (VT_BSTR).
     virtual HRESULT STDMETHODCALLTYPE GetSeriesTable(SAFEARRAY** majorRevisions, SAFEARRAY** series) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_Keying(long* keying) = 0;  // 24: 0 to 2
+    virtual HRESULT STDMETHODCALLTYPE get_Keying(long* keying) = 0; // 24: 0 to 2
     virtual HRESULT STDMETHODCALLTYPE Reserved25() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved26() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved27() = 0;
@@ -36,7 +36,7 @@ struct IModule : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Reserved29() = 0;
     // 30: two one-dimensional BSTR arrays with the same bounds.
     virtual HRESULT STDMETHODCALLTYPE GetModuleDefinitionFields(SAFEARRAY** labels, SAFEARRAY** fieldIds) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetModuleDefinitionChoice(BSTR fieldId, BSTR* choice) = 0;  // 31
+    virtual HRESULT STDMETHODCALLTYPE GetModuleDefinitionChoice(BSTR fieldId, BSTR* choice) = 0; // 31
     virtual HRESULT STDMETHODCALLTYPE Reserved32() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved33() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved34() = 0;
@@ -50,7 +50,7 @@ struct IModule : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Reserved42() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved43() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved44() = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_SpecialState(VARIANT_BOOL* state) = 0;  // 45
+    virtual HRESULT STDMETHODCALLTYPE get_SpecialState(VARIANT_BOOL* state) = 0; // 45
 };
 __CRT_UUID_DECL(IModule, 0x71D68772, 0xC05A, 0x4642, 0x90, 0x29, 0x6B, 0xBC, 0xDB, 0x7B, 0x4F, 0x2C)
 
@@ -84,13 +84,15 @@ __CRT_UUID_DECL(IPort2, 0x40A29FA1, 0x0A03, 0x4A20, 0xB2, 0xA0, 0xB6, 0xCA, 0x17
 struct IPortPrivateNetwork : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE IsValidPrivateNetworkAddress(BSTR address, VARIANT_BOOL* valid) = 0;
 };
-__CRT_UUID_DECL(IPortPrivateNetwork, 0xD52A1E6F, 0xD3A4, 0x4FCF, 0x8B, 0x4F, 0x4A, 0x08, 0x3D, 0xBB, 0x35, 0xC4)
+__CRT_UUID_DECL(IPortPrivateNetwork, 0xD52A1E6F, 0xD3A4, 0x4FCF, 0x8B, 0x4F, 0x4A, 0x08, 0x3D, 0xBB, 0x35,
+                0xC4)
 
 // Position assumed. S_FALSE: the feature does not apply to this module.
 struct IModuleFeatureQuery : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetFeatureState(long feature, VARIANT_BOOL* enabled) = 0;
 };
-__CRT_UUID_DECL(IModuleFeatureQuery, 0x289D2314, 0x0D07, 0x4038, 0x96, 0x46, 0x68, 0x84, 0x9D, 0xCB, 0x1A, 0xAB)
+__CRT_UUID_DECL(IModuleFeatureQuery, 0x289D2314, 0x0D07, 0x4038, 0x96, 0x46, 0x68, 0x84, 0x9D, 0xCB, 0x1A,
+                0xAB)
 
 // Position assumed.
 struct IModuleSafetyFlag : IUnknown {

@@ -9,10 +9,10 @@ struct IMvnProgramInfo : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_ProgramSize(long* size) = 0;     // 8
-    virtual HRESULT STDMETHODCALLTYPE get_Author(BSTR* author) = 0;        // 9
+    virtual HRESULT STDMETHODCALLTYPE get_ProgramSize(long* size) = 0; // 8
+    virtual HRESULT STDMETHODCALLTYPE get_Author(BSTR* author) = 0;    // 9
     virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* text) = 0;     // 11
+    virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* text) = 0; // 11
     virtual HRESULT STDMETHODCALLTYPE Reserved12() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved13() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved14() = 0;

@@ -10,18 +10,17 @@ public:
     CBstr() = default;
     explicit CBstr(const wchar_t* text) : m_bstr(text ? ::SysAllocString(text) : nullptr) {}
     CBstr(const wchar_t* text, UINT length) : m_bstr(::SysAllocStringLen(text, length)) {}
-    CBstr(const CBstr& other) : m_bstr(other.m_bstr ? ::SysAllocStringLen(other.m_bstr, other.Length()) : nullptr) {}
+    CBstr(const CBstr& other)
+        : m_bstr(other.m_bstr ? ::SysAllocStringLen(other.m_bstr, other.Length()) : nullptr) {}
     CBstr(CBstr&& other) noexcept : m_bstr(std::exchange(other.m_bstr, nullptr)) {}
     ~CBstr() { Reset(); }
 
-    CBstr& operator=(CBstr other) noexcept
-    {
+    CBstr& operator=(CBstr other) noexcept {
         std::swap(m_bstr, other.m_bstr);
         return *this;
     }
 
-    static CBstr Attach(BSTR owned)
-    {
+    static CBstr Attach(BSTR owned) {
         CBstr result;
         result.m_bstr = owned;
         return result;
@@ -31,8 +30,7 @@ public:
 
     BSTR Get() const { return m_bstr; }
     // For out-parameters: frees what is held first.
-    BSTR* Put()
-    {
+    BSTR* Put() {
         Reset();
         return &m_bstr;
     }

@@ -5,8 +5,7 @@
 
 #include <utility>
 
-template <class T>
-class TComPtr {
+template <class T> class TComPtr {
 public:
     TComPtr() = default;
     TComPtr(std::nullptr_t) {}
@@ -16,35 +15,30 @@ public:
     TComPtr(TComPtr&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
     ~TComPtr() { Reset(); }
 
-    TComPtr& operator=(const TComPtr& other)
-    {
+    TComPtr& operator=(const TComPtr& other) {
         TComPtr copy(other);
         Swap(copy);
         return *this;
     }
-    TComPtr& operator=(TComPtr&& other) noexcept
-    {
+    TComPtr& operator=(TComPtr&& other) noexcept {
         TComPtr moved(std::move(other));
         Swap(moved);
         return *this;
     }
-    TComPtr& operator=(std::nullptr_t)
-    {
+    TComPtr& operator=(std::nullptr_t) {
         Reset();
         return *this;
     }
 
     // Adopts a reference that the caller already owns.
-    static TComPtr Attach(T* p)
-    {
+    static TComPtr Attach(T* p) {
         TComPtr result;
         result.m_p = p;
         return result;
     }
     [[nodiscard]] T* Detach() { return std::exchange(m_p, nullptr); }
 
-    void Reset()
-    {
+    void Reset() {
         if (T* p = std::exchange(m_p, nullptr)) {
             p->Release();
         }
@@ -56,26 +50,21 @@ public:
     explicit operator bool() const { return m_p != nullptr; }
 
     // For out-parameters: releases what is held first.
-    T** Put()
-    {
+    T** Put() {
         Reset();
         return &m_p;
     }
     void** PutVoid() { return reinterpret_cast<void**>(Put()); }
 
     // Asks for another interface; the result is empty when refused.
-    template <class U>
-    [[nodiscard]] TComPtr<U> As() const
-    {
+    template <class U> [[nodiscard]] TComPtr<U> As() const {
         TComPtr<U> result;
         if (m_p) {
             m_p->QueryInterface(__uuidof(U), result.PutVoid());
         }
         return result;
     }
-    template <class U>
-    [[nodiscard]] HRESULT QueryInto(TComPtr<U>& result) const
-    {
+    template <class U> [[nodiscard]] HRESULT QueryInto(TComPtr<U>& result) const {
         if (!m_p) {
             result.Reset();
             return E_POINTER;
@@ -84,8 +73,7 @@ public:
     }
 
     // Copies the pointer to a COM out-parameter with a reference for the caller.
-    HRESULT CopyTo(T** out) const
-    {
+    HRESULT CopyTo(T** out) const {
         if (!out) {
             return E_POINTER;
         }
@@ -95,8 +83,7 @@ public:
     }
 
 private:
-    void AddRefIfSet() const
-    {
+    void AddRefIfSet() const {
         if (m_p) {
             m_p->AddRef();
         }
@@ -106,9 +93,7 @@ private:
 };
 
 // Asks any interface pointer for U; empty when refused or when p is null.
-template <class U, class T>
-[[nodiscard]] TComPtr<U> QueryAs(T* p)
-{
+template <class U, class T> [[nodiscard]] TComPtr<U> QueryAs(T* p) {
     TComPtr<U> result;
     if (p) {
         p->QueryInterface(__uuidof(U), result.PutVoid());

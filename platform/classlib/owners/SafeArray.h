@@ -11,37 +11,32 @@ public:
     CSafeArray(const CSafeArray&) = delete;
     CSafeArray& operator=(const CSafeArray&) = delete;
     CSafeArray(CSafeArray&& other) noexcept : m_array(std::exchange(other.m_array, nullptr)) {}
-    CSafeArray& operator=(CSafeArray&& other) noexcept
-    {
+    CSafeArray& operator=(CSafeArray&& other) noexcept {
         std::swap(m_array, other.m_array);
         return *this;
     }
     ~CSafeArray() { Reset(); }
 
-    static CSafeArray Attach(SAFEARRAY* owned)
-    {
+    static CSafeArray Attach(SAFEARRAY* owned) {
         CSafeArray result;
         result.m_array = owned;
         return result;
     }
     [[nodiscard]] SAFEARRAY* Detach() { return std::exchange(m_array, nullptr); }
-    void Reset()
-    {
+    void Reset() {
         if (SAFEARRAY* array = std::exchange(m_array, nullptr)) {
             ::SafeArrayDestroy(array);
         }
     }
     SAFEARRAY* Get() const { return m_array; }
-    SAFEARRAY** Put()
-    {
+    SAFEARRAY** Put() {
         Reset();
         return &m_array;
     }
     explicit operator bool() const { return m_array != nullptr; }
 
     // Bounds of a one-dimensional array; false for a missing array or another shape.
-    [[nodiscard]] bool GetBounds(LONG* lower, LONG* upper) const
-    {
+    [[nodiscard]] bool GetBounds(LONG* lower, LONG* upper) const {
         *lower = 0;
         *upper = -1;
         if (!m_array || ::SafeArrayGetDim(m_array) != 1) {

@@ -1,0 +1,411 @@
+#include "pvconfigcomponents/panel/PVPanelEnum.h"
+
+#include "include/host/IPVParent.h"
+#include "platform/classlib/ModuleState.h"
+#include "platform/classlib/owners/ComPtr.h"
+#include "platform/logger/QevLog.h"
+#include "pvconfigcomponents/prompts/PromptInfo.h"
+
+namespace {
+
+// Every control, in list order; a failure is logged and the loop goes on; the last one is answered.
+template <class Call>
+HRESULT CallEveryControl(const std::vector<IPVCtrl*>& controls, Call call, const wchar_t* failureMessage) {
+    HRESULT result = S_OK;
+    for (IPVCtrl* control : controls) {
+        const HRESULT hr = call(control);
+        if (FAILED(hr)) {
+            QEV_LOG_ERROR(failureMessage);
+            result = hr;
+        }
+    }
+    return result;
+}
+
+// As above for a module event; a control without the event face is skipped.
+template <class Call>
+HRESULT ForwardEventToControls(const std::vector<IPVCtrl*>& controls, Call call,
+                               const wchar_t* failureMessage) {
+    return CallEveryControl(
+        controls,
+        [&call](IPVCtrl* control) {
+            TComPtr<IPVEventHandler2> handler;
+            if (FAILED(control->QueryInterface(__uuidof(IPVEventHandler2), handler.PutVoid())) || !handler) {
+                QEV_LOG_ERROR(L"Control does not support IPVEventHandler2.");
+                return S_OK;
+            }
+            return call(handler.Get());
+        },
+        failureMessage);
+}
+
+} // namespace
+
+CPVPanelEnum::~CPVPanelEnum() {
+    m_controls.clear();
+}
+
+CPVPanelEnum& CPVPanelEnum::operator=(const CPVPanelEnum&) {
+    QEV_LOG_ERROR(L"Assignment not supported for CPVPanelEnum.");
+    return *this;
+}
+
+HRESULT CPVPanelEnum::AddControlToList(IPVCtrl* control) {
+    if (!control) {
+        QEV_LOG_ERROR(L"Bad input parameter.");
+        return E_INVALIDARG;
+    }
+    const HRESULT hr = control->SetIPVPropPageEnum(static_cast<IPVPropPageEnum*>(this));
+    if (FAILED(hr)) {
+        QEV_LOG_ERROR(L"Unable to set control's IPVPropPageEnum.");
+        return hr;
+    }
+    m_controls.push_back(control);
+    return S_OK;
+}
+
+HRESULT CPVPanelEnum::GetControlList(std::vector<IPVCtrl*>& list) const {
+    list = m_controls;
+    if (m_controls.empty()) {
+        QEV_LOG_ERROR(L"Control list is empty.");
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT CPVPanelEnum::QueryInterface(REFIID iid, void** object) {
+    CModuleStateScope state;
+    HRESULT hr = CPVPanel::QueryInterface(iid, object);
+    if (SUCCEEDED(hr) || iid != __uuidof(IPVPropPageEnum)) {
+        return hr;
+    }
+    *object = static_cast<IPVPropPageEnum*>(this);
+    AddRef();
+    return S_OK;
+}
+
+HRESULT CPVPanelEnum::Init(IPVParent* parent) {
+    CModuleStateScope state;
+    if (!parent) {
+        QEV_LOG_ERROR(L"Invalid parameter.");
+        return E_INVALIDARG;
+    }
+    if (FAILED(CPVPanel::Init(parent))) {
+        return E_FAIL;
+    }
+    IModule* module = nullptr;
+    if (FAILED(parent->GetIModule(&module)) || !module) {
+        QEV_LOG_ERROR(L"Unable to get IModule interface.");
+        return E_UNEXPECTED;
+    }
+    HRESULT result = S_OK;
+    for (IPVCtrl* control : m_controls) {
+        const HRESULT hr = control->SetIModule(module);
+        if (FAILED(hr)) {
+            QEV_LOG_ERROR(L"IPVCtrl::SetIModule() failed.");
+            result = hr;
+        }
+    }
+    return result;
+}
+
+HRESULT CPVPanelEnum::Save() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::Save())) {
+        return E_FAIL;
+    }
+    HRESULT result = S_OK;
+    for (IPVCtrl* control : m_controls) {
+        const HRESULT hr = control->Save();
+        if (IsPromptCode(hr)) {
+            return hr;
+        }
+        if (FAILED(hr)) {
+            QEV_LOG_ERROR(L"A control failed to handle save event.");
+            result = hr;
+        }
+    }
+    return result;
+}
+
+HRESULT CPVPanelEnum::Refresh() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::Refresh())) {
+        return E_FAIL;
+    }
+    return CallEveryControl(
+        m_controls, [](IPVCtrl* control) { return control->Refresh(); },
+        L"A control failed to handle the refresh event.");
+}
+
+HRESULT CPVPanelEnum::ClearDirty() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::ClearDirty())) {
+        return E_FAIL;
+    }
+    return CallEveryControl(
+        m_controls, [](IPVCtrl* control) { return control->ClearDirty(); },
+        L"A control failed to handle the clear dirty event.");
+}
+
+HRESULT CPVPanelEnum::PreInitialActivate() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::PreInitialActivate())) {
+        return E_FAIL;
+    }
+    return CallEveryControl(
+        m_controls, [](IPVCtrl* control) { return control->PreInitialActivate(); },
+        L"A control failed to handle the pre-initial activate event.");
+}
+
+HRESULT CPVPanelEnum::OnActivate() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::OnActivate())) {
+        return E_FAIL;
+    }
+    return CallEveryControl(
+        m_controls, [](IPVCtrl* control) { return control->OnActivate(); },
+        L"A control failed to handle the on activate event.");
+}
+
+HRESULT CPVPanelEnum::OnDeactivate() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::OnDeactivate())) {
+        return E_FAIL;
+    }
+    for (IPVCtrl* control : m_controls) {
+        const HRESULT hr = control->OnDeactivate();
+        if (FAILED(hr)) {
+            // A prompt code is the page's refusal to be left, and says why.
+            if (!IsPromptCode(hr)) {
+                QEV_LOG_ERROR(L"Unknown error returned from OnDeactivate.");
+            }
+            return hr;
+        }
+    }
+    return S_OK;
+}
+
+HRESULT CPVPanelEnum::HandleValidationError(long value, LPCWSTR propertyName, IErrorInfo** errorInfo) {
+    CModuleStateScope state;
+    HRESULT hr = CPVPanel::HandleValidationError(value, propertyName, errorInfo);
+    if (SUCCEEDED(hr)) {
+        return hr;
+    }
+    if (m_controls.empty()) {
+        return E_FAIL;
+    }
+    for (IPVCtrl* control : m_controls) {
+        hr = control->HandleValidationError(value, propertyName, errorInfo);
+        if (SUCCEEDED(hr)) {
+            return hr;
+        }
+    }
+    return hr;
+}
+
+HRESULT CPVPanelEnum::PostModDefChange() {
+    CModuleStateScope state;
+    HRESULT hr = CPVPanel::PostModDefChange();
+    bool changed = hr == S_OK;
+    if (FAILED(hr)) {
+        QEV_LOG_ERROR(L"CPVPanel failed PostModDefChange().");
+    }
+    for (IPVCtrl* control : m_controls) {
+        hr = control->PostModDefChange();
+        changed = changed || hr == S_OK;
+        if (FAILED(hr)) {
+            QEV_LOG_ERROR(L"Control failed PostModDefChange().");
+        }
+    }
+    return changed ? S_OK : S_FALSE;
+}
+
+HRESULT CPVPanelEnum::TarvelStateChanged(long tarvelMode) {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::TarvelStateChanged(tarvelMode))) {
+        return E_FAIL;
+    }
+    return ForwardEventToControls(
+        m_controls,
+        [tarvelMode](IPVEventHandler2* handler) { return handler->TarvelStateChanged(tarvelMode); },
+        L"A control failed to handle the tarvel state change event.");
+}
+
+HRESULT CPVPanelEnum::ModuleStatusChanged() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::ModuleStatusChanged())) {
+        return E_FAIL;
+    }
+    return ForwardEventToControls(
+        m_controls, [](IPVEventHandler2* handler) { return handler->ModuleStatusChanged(); },
+        L"A control failed to handle the module status change event.");
+}
+
+HRESULT CPVPanelEnum::Flush() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::Flush())) {
+        return E_FAIL;
+    }
+    return ForwardEventToControls(
+        m_controls, [](IPVEventHandler2* handler) { return handler->Flush(); },
+        L"A control failed to handle the flush event.");
+}
+
+HRESULT CPVPanelEnum::DataChanged() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::DataChanged())) {
+        return E_FAIL;
+    }
+    return ForwardEventToControls(
+        m_controls, [](IPVEventHandler2* handler) { return handler->DataChanged(); },
+        L"A control failed to handle the data changed event.");
+}
+
+HRESULT CPVPanelEnum::ModuleDefinitionChanged() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::ModuleDefinitionChanged())) {
+        return E_FAIL;
+    }
+    return ForwardEventToControls(
+        m_controls, [](IPVEventHandler2* handler) { return handler->ModuleDefinitionChanged(); },
+        L"A control failed to handle the module definition changed event.");
+}
+
+HRESULT CPVPanelEnum::Reverted() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::Reverted())) {
+        return E_FAIL;
+    }
+    return ForwardEventToControls(
+        m_controls, [](IPVEventHandler2* handler) { return handler->Reverted(); },
+        L"A control failed to handle the reverted event.");
+}
+
+HRESULT CPVPanelEnum::DirtyStateChanged() {
+    CModuleStateScope state;
+    if (FAILED(CPVPanel::DirtyStateChanged())) {
+        return E_FAIL;
+    }
+    return ForwardEventToControls(
+        m_controls, [](IPVEventHandler2* handler) { return handler->DirtyStateChanged(); },
+        L"A control failed to handle the dirty state change event.");
+}
+
+HRESULT CPVPanelEnum::ChangeModuleDefinition() {
+    CModuleStateScope state;
+    IPVParent* parent = GetIPVParent();
+    return parent ? parent->ChangeModuleDefinition() : E_UNEXPECTED;
+}
+
+HRESULT CPVPanelEnum::CtrlModified(CWnd* control, UINT controlId, VARIANT_BOOL makesDirty) {
+    CModuleStateScope state;
+    if (makesDirty) {
+        SetDirty();
+    }
+    HRESULT result = S_OK;
+    for (IPVCtrl* listed : m_controls) {
+        const HRESULT hr = listed->OnChangedCtrlData(control, controlId);
+        if (FAILED(hr)) {
+            QEV_LOG_ERROR(L"A control failed OnChangedCtrlData().");
+            result = hr;
+        }
+    }
+    return result;
+}
+
+HRESULT CPVPanelEnum::OnFocusChange(CWnd* control) {
+    m_lastFocusedControl = control;
+    return S_OK;
+}
+
+HRESULT CPVPanelEnum::RequestInputFocus(CWnd* control) {
+    CModuleStateScope state;
+    if (!control) {
+        QEV_LOG_ERROR(L"Invalid parameter.");
+        return E_INVALIDARG;
+    }
+    IPVParent* parent = GetIPVParent();
+    if (!parent) {
+        return E_UNEXPECTED;
+    }
+    const HRESULT hr = parent->RequestInputFocus(static_cast<IPVChild*>(this));
+    if (FAILED(hr)) {
+        QEV_LOG_ERROR(L"Panel failed to get input focus from parent.");
+        return hr;
+    }
+    ::SetFocus(control->GetSafeHwnd());
+    return S_OK;
+}
+
+HRESULT CPVPanelEnum::GetPropPageEnumCWnd(CWnd** page) {
+    if (!page) {
+        QEV_LOG_ERROR(L"Invalid parameter.");
+        return E_INVALIDARG;
+    }
+    *page = this;
+    return S_OK;
+}
+
+HRESULT CPVPanelEnum::ShowError(LPCWSTR text, LPCWSTR helpFile, DWORD helpContext) {
+    CModuleStateScope state;
+    IPVParent* parent = GetIPVParent();
+    return parent ? parent->ShowError(text, helpFile, helpContext) : E_UNEXPECTED;
+}
+
+HRESULT CPVPanelEnum::QueryState(VARIANT_BOOL* state, DWORD selector) {
+    CModuleStateScope moduleState;
+    if (!state) {
+        return E_INVALIDARG;
+    }
+    IPVParent* parent = GetIPVParent();
+    if (!parent) {
+        return E_UNEXPECTED;
+    }
+    BOOL answer = FALSE;
+    const HRESULT hr = parent->QueryState(&answer, selector);
+    if (SUCCEEDED(hr)) {
+        *state = answer ? VARIANT_TRUE : VARIANT_FALSE;
+    }
+    return hr;
+}
+
+HRESULT CPVPanelEnum::GetTarvelMode(long* mode) {
+    CModuleStateScope state;
+    if (!mode) {
+        return E_INVALIDARG;
+    }
+    IPVTarvelProperties* properties = GetIPVTarvelProperties();
+    return properties ? properties->GetTarvelMode(mode) : E_FAIL;
+}
+
+HRESULT CPVPanelEnum::GetRedundancyState(long* redundancy) {
+    CModuleStateScope state;
+    if (!redundancy) {
+        return E_INVALIDARG;
+    }
+    IPVTarvelProperties* properties = GetIPVTarvelProperties();
+    return properties ? properties->GetRedundancyState(redundancy) : E_FAIL;
+}
+
+HRESULT CPVPanelEnum::GetIPVDialogManager(IPVDialogManager** manager) {
+    CModuleStateScope state;
+    if (!manager) {
+        return E_INVALIDARG;
+    }
+    *manager = nullptr;
+    IPVParent* parent = GetIPVParent();
+    return parent ? parent->GetIPVDialogManager(manager) : E_UNEXPECTED;
+}
+
+HRESULT CPVPanelEnum::HostRequest(INT_PTR a, INT_PTR b, INT_PTR c, INT_PTR d, INT_PTR e) {
+    CModuleStateScope state;
+    IPVParent* parent = GetIPVParent();
+    return parent ? parent->HostRequest(a, b, c, d, e) : E_FAIL;
+}
+
+HRESULT CPVPanelEnum::HostNotify(INT_PTR a, INT_PTR b) {
+    CModuleStateScope state;
+    IPVParent* parent = GetIPVParent();
+    return parent ? parent->HostNotify(a, b) : E_FAIL;
+}
