@@ -1,0 +1,344 @@
+// Thin wrappers of the standard and common controls: each member is the control's own message.
+#pragma once
+
+#include "platform/classlib/String.h"
+#include "platform/classlib/Wnd.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+// Registers the common control classes of the given ICC_ flags once per process.
+BOOL AfxInitCommonControls(DWORD classes) noexcept;
+
+class CStatic : public CWnd {
+public:
+    BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xffff) {
+        return CWnd::Create(WC_STATICW, text, style, rect, parent, id);
+    }
+    HICON SetIcon(HICON icon) {
+        return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
+    }
+    [[nodiscard]] HICON GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
+    HBITMAP SetBitmap(HBITMAP bitmap) {
+        return reinterpret_cast<HBITMAP>(
+            SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+    }
+    [[nodiscard]] HBITMAP GetBitmap() const {
+        return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP));
+    }
+};
+
+class CButton : public CWnd {
+public:
+    BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+        return CWnd::Create(WC_BUTTONW, caption, style, rect, parent, id);
+    }
+    // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
+    [[nodiscard]] int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+    void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
+    [[nodiscard]] UINT GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
+    void SetState(BOOL highlight) { SendMessage(BM_SETSTATE, static_cast<WPARAM>(highlight)); }
+    [[nodiscard]] UINT GetButtonStyle() const { return GetStyle() & 0xffff; }
+    void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
+    HBITMAP SetBitmap(HBITMAP bitmap) {
+        return reinterpret_cast<HBITMAP>(
+            SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+    }
+    [[nodiscard]] HBITMAP GetBitmap() const {
+        return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP));
+    }
+    HICON SetIcon(HICON icon) {
+        return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+    }
+    [[nodiscard]] HICON GetIcon() const {
+        return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON));
+    }
+};
+
+class CEdit : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+        return CWnd::Create(WC_EDITW, nullptr, style, rect, parent, id);
+    }
+    void SetSel(int start, int end, BOOL noScroll = FALSE) {
+        SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
+        if (!noScroll) {
+            SendMessage(EM_SCROLLCARET);
+        }
+    }
+    void SetSel(DWORD selection, BOOL noScroll = FALSE) {
+        SetSel(LOWORD(selection), HIWORD(selection), noScroll);
+    }
+    void GetSel(int& start, int& end) const {
+        DWORD first = 0;
+        DWORD last = 0;
+        SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
+        start = static_cast<int>(first);
+        end = static_cast<int>(last);
+    }
+    // Start in the low word, end in the high word.
+    [[nodiscard]] DWORD GetSel() const { return static_cast<DWORD>(SendMessage(EM_GETSEL)); }
+    void SetLimitText(UINT limit) { SendMessage(EM_SETLIMITTEXT, limit); }
+    void LimitText(int limit = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit)); }
+    [[nodiscard]] UINT GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
+    void ReplaceSel(LPCWSTR text, BOOL canUndo = FALSE) {
+        SendMessage(EM_REPLACESEL, static_cast<WPARAM>(canUndo), reinterpret_cast<LPARAM>(text));
+    }
+    BOOL SetReadOnly(BOOL readOnly = TRUE) {
+        return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly));
+    }
+    [[nodiscard]] int LineFromChar(int index = -1) const {
+        return static_cast<int>(SendMessage(EM_LINEFROMCHAR, static_cast<WPARAM>(index)));
+    }
+    [[nodiscard]] int LineIndex(int line = -1) const {
+        return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(line)));
+    }
+    [[nodiscard]] int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
+    [[nodiscard]] CPoint PosFromChar(UINT index) const {
+        const LRESULT packed = SendMessage(EM_POSFROMCHAR, index);
+        return CPoint(static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed)));
+    }
+    // The character index in the low word and the line in the high word.
+    [[nodiscard]] int CharFromPos(CPoint point) const {
+        return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(point.x, point.y)));
+    }
+    void SetMargins(UINT left, UINT right) {
+        SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(left, right));
+    }
+    void SetPasswordChar(wchar_t ch) { SendMessage(EM_SETPASSWORDCHAR, ch); }
+    [[nodiscard]] BOOL GetModify() const { return static_cast<BOOL>(SendMessage(EM_GETMODIFY)); }
+    void SetModify(BOOL modified = TRUE) { SendMessage(EM_SETMODIFY, static_cast<WPARAM>(modified)); }
+    [[nodiscard]] BOOL CanUndo() const { return static_cast<BOOL>(SendMessage(EM_CANUNDO)); }
+    BOOL Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO)); }
+    void EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER); }
+    void Clear() { SendMessage(WM_CLEAR); }
+    void Copy() { SendMessage(WM_COPY); }
+    void Cut() { SendMessage(WM_CUT); }
+    void Paste() { SendMessage(WM_PASTE); }
+};
+
+class CComboBox : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+        return CWnd::Create(WC_COMBOBOXW, nullptr, style, rect, parent, id);
+    }
+    // Each answers the index concerned, or CB_ERR.
+    int AddString(LPCWSTR text) {
+        return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    }
+    int InsertString(int index, LPCWSTR text) {
+        return static_cast<int>(
+            SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+    }
+    int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
+    void ResetContent() { SendMessage(CB_RESETCONTENT); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
+    [[nodiscard]] int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
+    int SetCurSel(int index) {
+        return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)));
+    }
+    [[nodiscard]] int GetLBTextLen(int index) const {
+        return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
+    }
+    int GetLBText(int index, LPWSTR buffer) const {
+        return static_cast<int>(
+            SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    }
+    void GetLBText(int index, CString& text) const;
+    int SetItemData(int index, DWORD_PTR data) {
+        return static_cast<int>(
+            SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+    }
+    [[nodiscard]] DWORD_PTR GetItemData(int index) const {
+        return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(index)));
+    }
+    int SetItemDataPtr(int index, void* data) {
+        return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
+    }
+    [[nodiscard]] void* GetItemDataPtr(int index) const {
+        return reinterpret_cast<void*>(GetItemData(index));
+    }
+    // The search starts after startAfter; -1 searches the whole list.
+    [[nodiscard]] int FindString(int startAfter, LPCWSTR text) const {
+        return static_cast<int>(
+            SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+    }
+    [[nodiscard]] int FindStringExact(int startAfter, LPCWSTR text) const {
+        return static_cast<int>(
+            SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+    }
+    int SelectString(int startAfter, LPCWSTR text) {
+        return static_cast<int>(
+            SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+    }
+    void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
+    [[nodiscard]] BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
+    void GetDroppedControlRect(LPRECT rect) const {
+        SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect));
+    }
+    int SetDroppedWidth(UINT width) { return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, width)); }
+    [[nodiscard]] int GetDroppedWidth() const { return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH)); }
+    // Index -1 is the selection field.
+    int SetItemHeight(int index, UINT height) {
+        return static_cast<int>(
+            SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height)));
+    }
+    [[nodiscard]] int GetItemHeight(int index) const {
+        return static_cast<int>(SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
+    }
+    // Start in the low word, end in the high word.
+    [[nodiscard]] DWORD GetEditSel() const { return static_cast<DWORD>(SendMessage(CB_GETEDITSEL)); }
+    BOOL SetEditSel(int start, int end) {
+        return static_cast<BOOL>(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end)));
+    }
+    BOOL LimitText(int limit) {
+        return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(limit)));
+    }
+    void Clear() { SendMessage(WM_CLEAR); }
+    void Copy() { SendMessage(WM_COPY); }
+    void Cut() { SendMessage(WM_CUT); }
+    void Paste() { SendMessage(WM_PASTE); }
+};
+
+class CListBox : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+        return CWnd::Create(WC_LISTBOXW, nullptr, style, rect, parent, id);
+    }
+    // Each answers the index concerned, or LB_ERR.
+    int AddString(LPCWSTR text) {
+        return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    }
+    int InsertString(int index, LPCWSTR text) {
+        return static_cast<int>(
+            SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+    }
+    int DeleteString(UINT index) { return static_cast<int>(SendMessage(LB_DELETESTRING, index)); }
+    void ResetContent() { SendMessage(LB_RESETCONTENT); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
+    [[nodiscard]] int GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
+    int SetCurSel(int index) {
+        return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index)));
+    }
+    [[nodiscard]] int GetTextLen(int index) const {
+        return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));
+    }
+    int GetText(int index, LPWSTR buffer) const {
+        return static_cast<int>(
+            SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    }
+    void GetText(int index, CString& text) const;
+    int SetItemData(int index, DWORD_PTR data) {
+        return static_cast<int>(
+            SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+    }
+    [[nodiscard]] DWORD_PTR GetItemData(int index) const {
+        return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(index)));
+    }
+    int SetItemDataPtr(int index, void* data) {
+        return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
+    }
+    [[nodiscard]] void* GetItemDataPtr(int index) const {
+        return reinterpret_cast<void*>(GetItemData(index));
+    }
+    [[nodiscard]] int FindString(int startAfter, LPCWSTR text) const {
+        return static_cast<int>(
+            SendMessage(LB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+    }
+    [[nodiscard]] int FindStringExact(int startAfter, LPCWSTR text) const {
+        return static_cast<int>(
+            SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+    }
+    int SelectString(int startAfter, LPCWSTR text) {
+        return static_cast<int>(
+            SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+    }
+    // Selection in a multiple-selection list.
+    [[nodiscard]] int GetSel(int index) const {
+        return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index)));
+    }
+    int SetSel(int index, BOOL select = TRUE) {
+        return static_cast<int>(SendMessage(LB_SETSEL, static_cast<WPARAM>(select), index));
+    }
+    [[nodiscard]] int GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
+    int GetSelItems(int maxItems, LPINT items) const {
+        return static_cast<int>(
+            SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(maxItems), reinterpret_cast<LPARAM>(items)));
+    }
+    [[nodiscard]] int GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
+    int SetTopIndex(int index) {
+        return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index)));
+    }
+    int SetItemHeight(int index, UINT height) {
+        return static_cast<int>(
+            SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height)));
+    }
+    [[nodiscard]] int GetItemHeight(int index) const {
+        return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
+    }
+    int GetItemRect(int index, LPRECT rect) const {
+        return static_cast<int>(
+            SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+    }
+    // The nearest item; outside tells whether the point lies beyond the items.
+    UINT ItemFromPoint(CPoint point, BOOL& outside) const;
+};
+
+class CSpinButtonCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    CWnd* SetBuddy(CWnd* buddy) {
+        return FromHandle(reinterpret_cast<HWND>(
+            SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy->GetSafeHwnd()))));
+    }
+    [[nodiscard]] CWnd* GetBuddy() const {
+        return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
+    }
+    void SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper); }
+    void GetRange32(int& lower, int& upper) const {
+        SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+    }
+    // Answers the previous position.
+    int SetPos32(int position) { return static_cast<int>(SendMessage(UDM_SETPOS32, 0, position)); }
+    // error, when given, tells whether the buddy's text was not a valid position.
+    [[nodiscard]] int GetPos32(BOOL* error = nullptr) const {
+        return static_cast<int>(SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(error)));
+    }
+    // 10 or 16; answers the previous base.
+    int SetBase(int base) { return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(base))); }
+    [[nodiscard]] UINT GetBase() const { return static_cast<UINT>(SendMessage(UDM_GETBASE)); }
+    BOOL SetAccel(int count, UDACCEL* accelerations) {
+        return static_cast<BOOL>(
+            SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accelerations)));
+    }
+    UINT GetAccel(int count, UDACCEL* accelerations) const {
+        return static_cast<UINT>(
+            SendMessage(UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accelerations)));
+    }
+};
+
+class CToolTipCtrl : public CWnd {
+public:
+    // A popup owned by the parent, always shown even when the parent is inactive.
+    BOOL Create(CWnd* parent, DWORD style = 0);
+    // A tool without an id and rectangle is the window itself. A null text asks the parent through
+    // TTN_GETDISPINFO.
+    BOOL AddTool(CWnd* wnd, LPCWSTR text = LPSTR_TEXTCALLBACKW, const RECT* toolRect = nullptr,
+                 UINT_PTR toolId = 0);
+    BOOL AddTool(CWnd* wnd, UINT textId, const RECT* toolRect = nullptr, UINT_PTR toolId = 0);
+    void DelTool(CWnd* wnd, UINT_PTR toolId = 0);
+    // Mouse messages to the tools must pass through here, from PreTranslateMessage.
+    void RelayEvent(MSG* msg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg)); }
+    void Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(activate)); }
+    void UpdateTipText(LPCWSTR text, CWnd* wnd, UINT_PTR toolId = 0);
+    int SetMaxTipWidth(int width) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, width)); }
+    void Pop() { SendMessage(TTM_POP); }
+    [[nodiscard]] int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
+    void SetDelayTime(DWORD which, int milliseconds) {
+        SendMessage(TTM_SETDELAYTIME, which, MAKELPARAM(milliseconds, 0));
+    }
+
+private:
+    void FillToolInfo(TOOLINFOW& info, CWnd* wnd, UINT_PTR toolId) const;
+};
