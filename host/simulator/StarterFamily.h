@@ -46,7 +46,6 @@ struct DeviceIdentity {
 
 // Parameter numbers that the device computes from its state; 0 where a family has none.
 struct LiveParameters {
-    long inputStatus;
     long outputStatus;
     long tripStatus;
     long deviceStatus;
@@ -97,6 +96,7 @@ struct StatusBits {
     int runningReverse;
     int ready;
     int networkControl;
+    int currentFlowing;
     int atReference;
     int disconnectClosed;
     int brakeReleased;

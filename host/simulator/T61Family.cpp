@@ -46,7 +46,6 @@ const StarterFamily& T61Family() {
             },
         .live =
             {
-                .inputStatus = 1,
                 .outputStatus = 2,
                 .tripStatus = 4,
                 .deviceStatus = 5,
@@ -95,6 +94,7 @@ const StarterFamily& T61Family() {
                 .runningReverse = 3,
                 .ready = 4,
                 .networkControl = 5,
+                .currentFlowing = 8,
                 .atReference = -1,
                 .disconnectClosed = 14,
                 .brakeReleased = -1,

@@ -1,0 +1,50 @@
+#include "host/frame/CommandLine.h"
+
+#include <shellapi.h>
+
+#include <cwchar>
+#include <memory>
+
+std::optional<CHostOptions> ParseCommandLine(const wchar_t* commandLine, std::wstring* error) {
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype(&::LocalFree)> arguments(::CommandLineToArgvW(commandLine, &count),
+                                                                    &::LocalFree);
+    if (!arguments) {
+        *error = L"The command line cannot be read.";
+        return std::nullopt;
+    }
+    CHostOptions options;
+    LPWSTR* argv = arguments.get();
+    for (int i = 1; i < count; ++i) {
+        const std::wstring name = argv[i];
+        if (i + 1 >= count) {
+            *error = name + L" needs a value.";
+            return std::nullopt;
+        }
+        const wchar_t* value = argv[++i];
+        if (name == L"--family") {
+            const auto family = ParseFamily(value);
+            if (!family) {
+                *error = L"Unknown family: " + std::wstring(value);
+                return std::nullopt;
+            }
+            options.family = *family;
+        } else if (name == L"--dll") {
+            options.dllPath = value;
+        } else if (name == L"--tour") {
+            options.tourDir = value;
+        } else if (name == L"--lcid") {
+            wchar_t* end = nullptr;
+            const unsigned long lcid = std::wcstoul(value, &end, 0);
+            if (!end || *end != L'\0' || lcid == 0) {
+                *error = L"Not a locale number: " + std::wstring(value);
+                return std::nullopt;
+            }
+            options.lcid = static_cast<LCID>(lcid);
+        } else {
+            *error = L"Unknown option: " + name;
+            return std::nullopt;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,22 @@
+// host.exe's command line: --family T61|T65, --dll <path>, --tour <dir>, --lcid <n>.
+#pragma once
+
+#include "host/core/Family.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+struct CHostOptions {
+    Family family = Family::T61;
+    std::wstring dllPath; // empty: PVVelquorT61E.dll beside host.exe
+    std::wstring tourDir; // empty: an interactive session
+    LCID lcid = 1033;
+};
+
+// Nothing, with the reason in *error, when the line cannot be understood.
+[[nodiscard]] std::optional<CHostOptions> ParseCommandLine(const wchar_t* commandLine, std::wstring* error);
+
+inline constexpr const wchar_t* kUsage =
+    L"Usage: host.exe [--family T61|T65] [--dll <path>] [--tour <folder>] [--lcid <number>]";

@@ -1,0 +1,90 @@
+// host.exe: the stand-in host. It loads the profile DLL, shows its pages in a property-sheet frame,
+// and with --tour takes a picture of every page and exits.
+
+#include "host/frame/CommandLine.h"
+#include "host/frame/ProfileLibrary.h"
+#include "host/frame/PropertyFrame.h"
+#include "host/objects/HostEnvironment.h"
+#include "host/services/HostServiceRegistration.h"
+#include "platform/logger/QevLog.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitNoProfile = 3;
+
+std::wstring DefaultProfilePath() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder.erase(folder.find_last_of(L"\\/") + 1);
+    return folder + L"PVVelquorT61E.dll";
+}
+
+void Complain(bool interactive, const std::wstring& text) {
+    std::fwprintf(stderr, L"host: %ls\n", text.c_str());
+    if (interactive) {
+        ::MessageBoxW(nullptr, text.c_str(), kHostMessageCaption, MB_OK | MB_ICONERROR);
+    }
+}
+
+int RunHost(const CHostOptions& options) {
+    const bool interactive = options.tourDir.empty();
+    CHostEnvironment host(options.family);
+    host.SetInteractive(interactive);
+    host.State()->SetLcid(options.lcid);
+    CHostServices services(host.State());
+    if (FAILED(services.Result())) {
+        Complain(interactive, L"The host's prompt and string services cannot be registered.");
+    }
+
+    CProfileLibrary library;
+    std::wstring error;
+    if (!library.Load(options.dllPath.empty() ? DefaultProfilePath() : options.dllPath, &error)) {
+        Complain(interactive, error);
+        return kExitNoProfile;
+    }
+    int exitCode = kExitNoProfile;
+    {
+        CPropertyFrame frame(host, library, options);
+        if (frame.Create()) {
+            exitCode = frame.Run();
+        }
+    }
+    if (!library.Unload()) {
+        // A page, factory or sink of the profile is still referenced: a leak worth seeing.
+        Complain(false, L"The profile DLL is still in use when the host closes; it stays loaded.");
+        QEV_LOG_ERROR(L"The profile DLL is still in use when the host closes.");
+    }
+    return exitCode;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    std::wstring error;
+    const auto options = ParseCommandLine(::GetCommandLineW(), &error);
+    if (!options) {
+        Complain(true, error + L"\n\n" + kUsage);
+        return kExitUsage;
+    }
+    if (FAILED(::OleInitialize(nullptr))) {
+        Complain(options->tourDir.empty(), L"OLE cannot be initialised.");
+        return kExitNoProfile;
+    }
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    int exitCode = kExitNoProfile;
+    try {
+        exitCode = RunHost(*options);
+    } catch (...) {
+        Complain(options->tourDir.empty(), L"The host stopped on an unexpected error.");
+    }
+    ::OleUninitialize();
+    return exitCode;
+}

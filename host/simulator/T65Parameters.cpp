@@ -1,0 +1,354 @@
+// Parameter list and trip codes of the T65 networked drive starter.
+#include "host/simulator/StandardEnumerations.h"
+#include "host/simulator/StarterFamily.h"
+
+namespace {
+
+using namespace choices;
+
+constexpr Access RO = Access::ReadOnly;
+constexpr Access ST = Access::WhileStopped;
+constexpr Access AN = Access::Anytime;
+constexpr Radix D = Radix::Dec;
+constexpr Radix H = Radix::Hex;
+constexpr Radix B = Radix::Bin;
+
+constexpr GroupSet kMon = InGroup(ParameterGroup::Monitoring);
+constexpr GroupSet kBas = InGroup(ParameterGroup::BasicSetup);
+constexpr GroupSet kOl = InGroup(ParameterGroup::Overload);
+constexpr GroupSet kPro = InGroup(ParameterGroup::Protection);
+constexpr GroupSet kFlt = InGroup(ParameterGroup::Faults);
+constexpr GroupSet kIo = InGroup(ParameterGroup::UserIO);
+constexpr GroupSet kSta = InGroup(ParameterGroup::Starting);
+constexpr GroupSet kStp = InGroup(ParameterGroup::Stopping);
+constexpr GroupSet kSpd = InGroup(ParameterGroup::Speed);
+constexpr GroupSet kMc = InGroup(ParameterGroup::MotorControl);
+constexpr GroupSet kCom = InGroup(ParameterGroup::Communications);
+
+// clang-format off
+constexpr TripCode kTripCodes[] = {
+    // code  name                 bit  description
+    {0,  L"None",             -1, L"No trip."},
+    {1,  L"Phase Short",       0, L"Two motor phases are shorted together."},
+    {2,  L"Overload",          1, L"The thermal utilization of the motor reached 100 %."},
+    {3,  L"Phase Loss",        5, L"One motor phase carried no current while the drive was running."},
+    {4,  L"Ground Fault",      2, L"Current flowed from a motor phase to earth."},
+    {5,  L"Stall",             3, L"The motor did not accelerate: the current stayed at the limit."},
+    {6,  L"Jam",               6, L"The motor current stayed above the jam trip level while running."},
+    {7,  L"Over Voltage",      4, L"The DC bus voltage rose too high, usually while decelerating."},
+    {8,  L"Under Voltage",     8, L"The DC bus voltage fell below its minimum."},
+    {9,  L"Drive Overload",   10, L"The drive carried more than 150 % of its rated current for too long."},
+    {10, L"Motor Over Temp",  13, L"The motor thermistor reported an over-temperature."},
+    {11, L"Heatsink Temp",    11, L"The heatsink of the drive is too hot."},
+    {12, L"Hardware Fault",   12, L"The drive failed its internal hardware check."},
+    {13, L"Comm Fault",       -1, L"The network connection timed out."},
+    {14, L"Comm Idle",        -1, L"The controller went to program mode while the drive was running."},
+    {15, L"Control Power",     7, L"The control supply voltage fell below its minimum."},
+    {16, L"Param Sync",       -1, L"The drive and its control module hold different parameters."},
+    {17, L"Auto Rstrt Tries", -1, L"The automatic restarts were used up without clearing the fault."},
+    {18, L"Current Trip",     -1, L"The output current exceeded the software current trip level."},
+    {19, L"Underload",         9, L"The motor current stayed below the underload trip level."},
+    {20, L"DC Bus Fault",     14, L"The DC bus voltage rippled beyond its limit: a supply phase is missing."},
+    {21, L"DNet Power Loss",  -1, L"Loss of DeviceNet Power on the A3 connector."},
+    {22, L"Brake Fault",      15, L"The electromechanical brake did not follow its command."},
+    {23, L"Keypad Fault",     -1, L"The keypad stopped answering."},
+    {24, L"Config Fault",     -1, L"The parameter settings contradict each other."},
+};
+constexpr auto kTripLog = TripEnumeration(kTripCodes);
+
+constexpr EnumEntry kStatusBits[] = {
+    {0, L"Tripped"},         {1, L"Warning"},        {2, L"Running Fwd"},  {3, L"Running Rev"},
+    {4, L"Ready"},           {5, L"Net Ctl Status"}, {6, L"Net Ref Status"}, {7, L"At Reference"},
+    {8, L"Current Flowing"}, {9, L"Reserved"},       {10, L"Keypad Jog"},  {11, L"Keypad Hand"},
+    {12, L"Keypad Off"},     {13, L"Disconnect Closed"}, {14, L"Brake Released"}, {15, L"Reserved"},
+};
+constexpr EnumEntry kStatus2Bits[] = {
+    {0, L"Fwd Command"}, {1, L"Rev Command"}, {2, L"Accelerating"}, {3, L"Jog Fwd"},
+    {4, L"Jog Rev"},     {5, L"Decelerating"}, {6, L"Output A"},    {7, L"Output B"},
+    {8, L"DC Braking"},  {9, L"Reserved"},    {10, L"Reserved"},    {11, L"Reserved"},
+    {12, L"Reserved"},   {13, L"Reserved"},   {14, L"Reserved"},    {15, L"Reserved"},
+};
+constexpr EnumEntry kOutputBits[] = {
+    {0, L"Output A"},  {1, L"Output B"},  {2, L"Output C"},  {3, L"Reserved"},
+    {4, L"Reserved"},  {5, L"Reserved"},  {6, L"Reserved"},  {7, L"Reserved"},
+    {8, L"Reserved"},  {9, L"Reserved"},  {10, L"Reserved"}, {11, L"Reserved"},
+    {12, L"Reserved"}, {13, L"Reserved"}, {14, L"Reserved"}, {15, L"Reserved"},
+};
+constexpr EnumEntry kTripBits[] = {
+    {0, L"Phase Short"},     {1, L"Overload"},       {2, L"Ground Fault"},   {3, L"Stall"},
+    {4, L"Over Voltage"},    {5, L"Phase Loss"},     {6, L"Jam"},            {7, L"Control Power"},
+    {8, L"Under Voltage"},   {9, L"Underload"},      {10, L"Drive Overload"}, {11, L"Heatsink Temp"},
+    {12, L"Hardware Fault"}, {13, L"Motor Over Temp"}, {14, L"DC Bus Fault"}, {15, L"Brake Fault"},
+};
+// The protections marked "(fixed)" cannot be switched off.
+constexpr EnumEntry kTripEnableBits[] = {
+    {0, L"Phase Short (fixed)"},     {1, L"Overload (fixed)"},       {2, L"Ground Fault (fixed)"},
+    {3, L"Stall (fixed)"},           {4, L"Over Voltage (fixed)"},   {5, L"Phase Loss"},
+    {6, L"Jam"},                     {7, L"Control Power (fixed)"},  {8, L"Under Voltage (fixed)"},
+    {9, L"Underload"},               {10, L"Drive Overload (fixed)"}, {11, L"Heatsink Temp (fixed)"},
+    {12, L"Hardware Fault (fixed)"}, {13, L"Motor Over Temp (fixed)"}, {14, L"DC Bus Fault (fixed)"},
+    {15, L"Brake Fault (fixed)"},
+};
+constexpr EnumEntry kWarningBits[] = {
+    {0, L"Overload"},       {1, L"Jam"},           {2, L"Underload"},  {3, L"Drive Overload"},
+    {4, L"Heatsink Temp"},  {5, L"DC Bus Low"},    {6, L"Comm Fault"}, {7, L"Comm Idle"},
+    {8, L"Fan Fault"},      {9, L"Config"},        {10, L"Reserved"},  {11, L"Reserved"},
+    {12, L"Reserved"},      {13, L"Reserved"},     {14, L"Reserved"},  {15, L"Reserved"},
+};
+constexpr EnumEntry kOptionBits[] = {
+    {0, L"Control Module"}, {1, L"Keypad"},    {2, L"EM Brake"},  {3, L"DB Resistor"},
+    {4, L"Reserved"},       {5, L"Reserved"},  {6, L"Reserved"},  {7, L"Reserved"},
+    {8, L"Reserved"},       {9, L"Reserved"},  {10, L"Reserved"}, {11, L"Reserved"},
+    {12, L"Reserved"},      {13, L"Reserved"}, {14, L"Reserved"}, {15, L"Reserved"},
+};
+constexpr EnumEntry kControlInputBits[] = {
+    {0, L"Start/Run Fwd"}, {1, L"Dir/Run Rev"}, {2, L"Stop Input"}, {3, L"Dyn Brake Active"},
+    {4, L"Reserved"},      {5, L"Reserved"},    {6, L"Reserved"},   {7, L"Reserved"},
+    {8, L"Reserved"},      {9, L"Reserved"},    {10, L"Reserved"},  {11, L"Reserved"},
+    {12, L"Reserved"},     {13, L"Reserved"},   {14, L"Reserved"},  {15, L"Reserved"},
+};
+constexpr EnumEntry kProducedTag[] = {
+    {0, L"None"},            {1, L"Device Status"},  {2, L"Trip Status"},    {3, L"Warning Status"},
+    {4, L"Input Status"},    {5, L"Output Status"},  {6, L"Output Freq"},    {7, L"Output Current"},
+    {8, L"Output Voltage"},  {9, L"%Therm Utilized"}, {10, L"DC Bus Voltage"}, {11, L"Drive Temp"},
+    {12, L"Output Power"},   {13, L"Elapsed Time"},
+};
+constexpr EnumEntry kControlSource[] = {{0, L"Keypad"}, {1, L"Terminal"}, {2, L"Network"}, {3, L"Comm Port"}};
+constexpr EnumEntry kStopModes[] = {
+    {0, L"Ramp, CF"},       {1, L"Coast, CF"},     {2, L"DC Brake, CF"}, {3, L"DCBrkAuto, CF"},
+    {4, L"Ramp"},           {5, L"Coast"},         {6, L"DC Brake"},     {7, L"DC BrakeAuto"},
+    {8, L"Ramp+EM B, CF"},  {9, L"Ramp+EM Brk"},
+};
+constexpr EnumEntry kSpeedReference[] = {
+    {0, L"Keypad Pot"}, {1, L"Network"},     {2, L"0-10V Input"},
+    {3, L"4-20mA Input"}, {4, L"Preset Freq"}, {5, L"Comm Port"},
+};
+constexpr EnumEntry kInputFunctions[] = {
+    {0, L"Not Used"},      {1, L"Preset Freq"},   {2, L"Local"},         {3, L"Clear Fault"},
+    {4, L"Comm Port"},     {5, L"Aux Fault"},     {6, L"Stop, CF"},      {7, L"Anlg Invert"},
+    {8, L"Jog"},           {9, L"Jog Forward"},   {10, L"Jog Reverse"},  {11, L"10V In Ctrl"},
+    {12, L"20mA In Ctrl"}, {13, L"PID Disable"},  {14, L"MOP Up"},       {15, L"MOP Down"},
+    {16, L"Timer Start"},  {17, L"Counter In"},   {18, L"Reset Timer"},  {19, L"Reset Countr"},
+    {20, L"Rset Tim&Cnt"}, {21, L"Logic In 1"},   {22, L"Logic In 2"},   {23, L"Current Lmt2"},
+    {24, L"Anlg2 Invert"}, {25, L"Ext Fault"},    {26, L"Acc2 & Dec2"},  {27, L"EM Brk Rls"},
+};
+constexpr EnumEntry kRelayOutputs[] = {
+    {0, L"Ready/Fault"},   {1, L"At Frequency"},  {2, L"MotorRunning"},  {3, L"Reverse"},
+    {4, L"Motor Overld"},  {5, L"Ramp Reg"},      {6, L"Above Freq"},    {7, L"Above Cur"},
+    {8, L"Above DCVolt"},  {9, L"Retries Exst"},  {10, L"Above Anlg V"}, {11, L"Above PF Ang"},
+    {12, L"Anlg In Loss"}, {13, L"ParamControl"}, {14, L"NonRec Fault"}, {15, L"Timer Out"},
+    {16, L"Counter Out"},  {17, L"Above Tmp"},    {18, L"Logic In 1"},   {19, L"Logic In 2"},
+    {20, L"Logic 1 & 2"},  {21, L"Logic 1 or 2"}, {22, L"EM Brk Cntrl"}, {23, L"Fan Control"},
+    {24, L"Network Ctl"},
+};
+constexpr EnumEntry kOutputLogic[] = {{0, L"Normally Open"}, {1, L"Normally Closed"}};
+constexpr EnumEntry kAnalogOutput[] = {
+    {0, L"Output Freq"}, {1, L"Output Current"}, {2, L"Output Voltage"}, {3, L"Output Power"},
+};
+constexpr EnumEntry kMotorOlSelect[] = {{0, L"No Derate"}, {1, L"Min Derate"}, {2, L"Max Derate"}};
+constexpr EnumEntry kDbResistor[] = {{0, L"Disabled"}, {1, L"Normal RA Duty"}, {2, L"No Protection"}};
+// Position 0 is the custom profile of Start Boost, Break Voltage and Break Frequency; 1 to 14 are presets.
+constexpr EnumEntry kBoostSelect[] = {
+    {0, L"Custom V/Hz"}, {1, L"30.0, VT"},  {2, L"35.0, VT"},  {3, L"40.0, VT"},  {4, L"45.0, VT"},
+    {5, L"0.0 no IR"},   {6, L"0.0"},       {7, L"2.5, CT"},   {8, L"5.0, CT"},   {9, L"7.5, CT"},
+    {10, L"10.0, CT"},   {11, L"12.5, CT"}, {12, L"15.0, CT"}, {13, L"17.5, CT"}, {14, L"20.0, CT"},
+};
+constexpr EnumEntry kOlRetention[] = {{0, L"Reset"}, {1, L"Retained"}};
+constexpr EnumEntry kReverseDisable[] = {{0, L"Rev Enabled"}, {1, L"Rev Disabled"}};
+constexpr EnumEntry kStartSource[] = {
+    {0, L"Keypad"}, {1, L"3-Wire"},    {2, L"2-Wire"}, {3, L"2-W Lvl Sens"},
+    {4, L"2-W Hi Speed"}, {5, L"Comm Port"}, {6, L"Network"},
+};
+constexpr EnumEntry kPwmFrequency[] = {
+    {0, L"2 kHz"}, {1, L"4 kHz"}, {2, L"6 kHz"}, {3, L"8 kHz"}, {4, L"10 kHz"}, {5, L"12 kHz"},
+};
+constexpr EnumEntry kProgramLock[] = {{0, L"Unlocked"}, {1, L"Locked"}};
+constexpr EnumEntry kCommLossAction[] = {{0, L"Fault"}, {1, L"Coast Stop"}, {2, L"Stop"}, {3, L"Continue Last"}};
+constexpr EnumEntry kStallFaultTime[] = {
+    {0, L"60 s"}, {1, L"120 s"}, {2, L"240 s"}, {3, L"360 s"}, {4, L"480 s"}, {5, L"Flt Disabled"},
+};
+constexpr EnumEntry kCompensation[] = {{0, L"Disabled"}, {1, L"Electrical"}, {2, L"Mechanical"}, {3, L"Both"}};
+constexpr EnumEntry kMotorControlMode[] = {{0, L"Volts per Hertz"}, {1, L"Sensrls Vector"}};
+constexpr EnumEntry kAutotune[] = {{0, L"Ready/Idle"}, {1, L"Static Tune"}, {2, L"Rotate Tune"}};
+constexpr EnumEntry kResetCommand[] = {{0, L"Ready"}, {1, L"Reset"}};
+constexpr EnumEntry kDefaultsCommand[] = {{0, L"Ready"}, {1, L"Set Defaults"}};
+
+constexpr ParameterDefinition kParameters[] = {
+//   no   name                  unit     type      radix access min   max    default prec choices           groups        description
+    {1,   L"Input Status",      L"",     L"WORD",  B, RO,  0,    65535, 0,     0, kInputBits,        kMon | kIo,   L"State of the user inputs; bit 0 is input 0."},
+    {2,   L"Output Status",     L"",     L"WORD",  B, RO,  0,    65535, 0,     0, kOutputBits,       kMon | kIo,   L"State of the output relays."},
+    {3,   L"Network Status",    L"",     L"WORD",  B, RO,  0,    65535, 3,     0, kNetworkStatusBits, kMon | kCom, L"State of the network connections."},
+    {4,   L"Trip Status",       L"",     L"WORD",  B, RO,  0,    65535, 0,     0, kTripBits,         kMon | kFlt,  L"The protection that caused the present trip."},
+    {5,   L"Device Status",     L"",     L"WORD",  B, RO,  0,    65535, 0,     0, kStatusBits,       kMon,         L"Trip, warning, run, ready and brake state of the drive."},
+    {6,   L"Firmware Rev",      L"",     L"UINT",  D, RO,  0,    65535, 2004,  3, {},                kMon,         L"Revision of the control firmware."},
+    {7,   L"Device Status 2",   L"",     L"WORD",  B, RO,  0,    65535, 0,     0, kStatus2Bits,      kMon | kIo,   L"Motor commands, ramp state and output relay state."},
+    {8,   L"Network Override",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kDisableEnable,    kCom,         L"Lets the local inputs run the motor while the network connection is lost."},
+    {9,   L"Comm Override",     L"",     L"USINT", D, AN,  0,    1,     0,     0, kDisableEnable,    kCom,         L"Lets the local inputs run the motor while no I/O connection is open."},
+    {10,  L"Starts Counter",    L"",     L"UINT",  D, RO,  0,    65535, 186,   0, {},                kMon,         L"Number of motor starts."},
+    {11,  L"Elapsed Time",      L"h",    L"UINT",  D, RO,  0,    65535, 873,   0, {},                kMon,         L"Running hours of the motor."},
+    {12,  L"Comm Loss Count",   L"",     L"UINT",  D, RO,  0,    65535, 1,     0, {},                kMon | kCom,  L"Times the I/O connection was lost."},
+    {13,  L"Produced Tag 1",    L"",     L"USINT", D, AN,  0,    13,    1,     0, kProducedTag,      kCom,         L"Value that the drive sends in its first produced tag."},
+    {14,  L"Produced Tag 2",    L"",     L"USINT", D, AN,  0,    13,    6,     0, kProducedTag,      kCom,         L"Value that the drive sends in its second produced tag."},
+    {15,  L"Produced Tag 3",    L"",     L"USINT", D, AN,  0,    13,    7,     0, kProducedTag,      kCom,         L"Value that the drive sends in its third produced tag."},
+    {16,  L"Produced Tag 4",    L"",     L"USINT", D, AN,  0,    13,    2,     0, kProducedTag,      kCom,         L"Value that the drive sends in its fourth produced tag."},
+    {17,  L"Trip Log 0",        L"",     L"UINT",  D, RO,  0,    24,    0,     0, kTripLog,          kFlt,         L"Code of the most recent trip."},
+    {18,  L"Trip Log 1",        L"",     L"UINT",  D, RO,  0,    24,    0,     0, kTripLog,          kFlt,         L"Code of the second most recent trip."},
+    {19,  L"Trip Log 2",        L"",     L"UINT",  D, RO,  0,    24,    0,     0, kTripLog,          kFlt,         L"Code of the third most recent trip."},
+    {20,  L"Trip Log 3",        L"",     L"UINT",  D, RO,  0,    24,    0,     0, kTripLog,          kFlt,         L"Code of the fourth most recent trip."},
+    {21,  L"Trip Log 4",        L"",     L"UINT",  D, RO,  0,    24,    0,     0, kTripLog,          kFlt,         L"Code of the oldest trip in the log."},
+    {22,  L"OL Warning Level",  L"%",    L"USINT", D, AN,  0,    100,   85,    0, {},                kOl,          L"Thermal utilization at which the overload warning is given."},
+    {23,  L"Trip Reset Mode",   L"",     L"USINT", D, AN,  0,    1,     0,     0, kManualAutomatic,  kFlt | kOl,   L"Manual: a trip is reset by command; Automatic: once its cause has cleared."},
+    {24,  L"Trip Enable",       L"",     L"WORD",  B, AN,  0,    65535, 0xFDBF, 0, kTripEnableBits,  kPro | kFlt,  L"Protections that may trip the drive."},
+    {25,  L"Trip Reset",        L"",     L"BOOL",  D, AN,  0,    1,     0,     0, kResetCommand,     kFlt,         L"Writing 1 resets a trip whose cause has cleared; reads back 0."},
+    {26,  L"Net Flt State",     L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kCom | kFlt,  L"Motor command on a network fault: go to Net Flt Value, or hold the last command."},
+    {27,  L"Net Flt Value",     L"",     L"USINT", D, AN,  0,    1,     0,     0, kOffOn,            kCom | kFlt,  L"Motor command on a network fault when Net Flt State is Go to Flt Value."},
+    {28,  L"Net Idle State",    L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kCom | kFlt,  L"Motor command while the controller is in program mode."},
+    {29,  L"Net Idle Value",    L"",     L"USINT", D, AN,  0,    1,     0,     0, kOffOn,            kCom | kFlt,  L"Motor command in program mode when Net Idle State is Go to Flt Value."},
+    {30,  L"OutA Pulse Time",   L"ms",   L"UINT",  D, AN,  0,    60000, 0,     0, {},                kIo,          L"Pulse length of output A; 0 keeps the output as commanded."},
+    {31,  L"OutB Pulse Time",   L"ms",   L"UINT",  D, AN,  0,    60000, 0,     0, {},                kIo,          L"Pulse length of output B; 0 keeps the output as commanded."},
+    {32,  L"In Filter Time",    L"",     L"USINT", D, AN,  0,    5,     1,     0, kInputFilter,      kIo,          L"Debounce time of the user inputs."},
+    {33,  L"OutA Pr FltState",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueIgnore,  kIo | kFlt,   L"Output A on a protection trip: go to OutA Pr FltValue, or ignore the trip."},
+    {34,  L"OutA Pr FltValue",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kFlt,   L"State of output A on a protection trip."},
+    {35,  L"OutA Net FltState", L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kIo | kCom,   L"Output A on a network fault: go to OutA Net FltValue, or hold."},
+    {36,  L"OutA Net FltValue", L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kCom,   L"State of output A on a network fault."},
+    {37,  L"OutA Net IdlState", L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kIo | kCom,   L"Output A in program mode: go to OutA Net IdlValue, or hold."},
+    {38,  L"OutA Net IdlValue", L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kCom,   L"State of output A in program mode."},
+    {39,  L"OutB Pr FltState",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueIgnore,  kIo | kFlt,   L"Output B on a protection trip: go to OutB Pr FltValue, or ignore the trip."},
+    {40,  L"OutB Pr FltValue",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kFlt,   L"State of output B on a protection trip."},
+    {41,  L"OutB Net FltState", L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kIo | kCom,   L"Output B on a network fault: go to OutB Net FltValue, or hold."},
+    {42,  L"OutB Net FltValue", L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kCom,   L"State of output B on a network fault."},
+    {43,  L"OutB Net IdlState", L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kIo | kCom,   L"Output B in program mode: go to OutB Net IdlValue, or hold."},
+    {44,  L"OutB Net IdlValue", L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kCom,   L"State of output B in program mode."},
+    {45,  L"Keypad Mode",       L"",     L"USINT", D, AN,  0,    1,     0,     0, kMomentaryMaintained, kBas,      L"Whether the keypad start buttons act while held or latch."},
+    {46,  L"Keypad Disable",    L"",     L"USINT", D, AN,  0,    1,     0,     0, kKeypadEnabledDisabled, kBas,    L"Locks the keypad start buttons; the stop button always works."},
+    {47,  L"Set To Defaults",   L"",     L"BOOL",  D, ST,  0,    1,     0,     0, kDefaultsCommand,  kBas,         L"Writing 1 while stopped sets every parameter to its factory value; reads back 0."},
+    {48,  L"Warning Enable",    L"",     L"WORD",  B, AN,  0,    65535, 0x0001, 0, kWarningBits,     kPro | kFlt,  L"Conditions that raise a warning."},
+    {49,  L"OutC Pr FltState",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueIgnore,  kIo | kFlt,   L"Output C on a protection trip: go to OutC Pr FltValue, or ignore the trip."},
+    {50,  L"OutC Pr FltValue",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kFlt,   L"State of output C on a protection trip."},
+    {51,  L"OutC Net FltState", L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kIo | kCom,   L"Output C on a network fault: go to OutC Net FltValue, or hold."},
+    {52,  L"OutC Net FltValue", L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kCom,   L"State of output C on a network fault."},
+    {53,  L"OutC Net IdlState", L"",     L"USINT", D, AN,  0,    1,     0,     0, kGoToValueHold,    kIo | kCom,   L"Output C in program mode: go to OutC Net IdlValue, or hold."},
+    {54,  L"OutC Net IdlValue", L"",     L"USINT", D, AN,  0,    1,     0,     0, kOpenClosed,       kIo | kCom,   L"State of output C in program mode."},
+    {55,  L"Logic Enable",      L"",     L"BOOL",  D, ST,  0,    1,     0,     0, kDisableEnable,    kBas,         L"Runs the on-device logic program."},
+    {56,  L"Vendor Code",       L"",     L"UINT",  H, RO,  0,    65535, 0x0A51, 0, {},               kCom,         L"Vendor identifier of the device."},
+    {57,  L"Product Code",      L"",     L"UINT",  H, RO,  0,    65535, 0x0465, 0, {},               kCom,         L"Product identifier of the device."},
+    {58,  L"Serial Num Lo",     L"",     L"UINT",  H, RO,  0,    65535, 0xB3E1, 0, {},               kCom,         L"Low word of the serial number."},
+    {59,  L"Serial Num Hi",     L"",     L"UINT",  H, RO,  0,    65535, 0x4A40, 0, {},               kCom,         L"High word of the serial number."},
+    {60,  L"Option Status",     L"",     L"WORD",  B, RO,  0,    65535, 0x0007, 0, kOptionBits,      kMon,         L"Option modules fitted to the drive."},
+    {61,  L"Rating Code",       L"",     L"UINT",  D, RO,  0,    65535, 374,   0, {},                kMon,         L"Drive rating: 370 1.4 A, 372 2.3 A, 374 4.0 A, 375 6.0 A, 376 10.5 A."},
+    {62,  L"Warning Status",    L"",     L"WORD",  B, RO,  0,    65535, 0,     0, kWarningBits,      kMon | kFlt,  L"Conditions that are raising a warning now."},
+    {63,  L"Jam Inhibit Time",  L"s",    L"USINT", D, AN,  0,    250,   10,    0, {},                kPro,         L"Time after a start during which jam detection waits."},
+    {64,  L"Jam Trip Delay",    L"s",    L"UINT",  D, AN,  1,    250,   50,    1, {},                kPro,         L"Time the current must stay above the jam trip level."},
+    {65,  L"Jam Trip Level",    L"%FLA", L"UINT",  D, AN,  150,  600,   250,   0, {},                kPro,         L"Current above which a running motor counts as jammed."},
+    {66,  L"Jam Warn Level",    L"%FLA", L"UINT",  D, AN,  100,  600,   150,   0, {},                kPro,         L"Current above which the jam warning is given."},
+    {67,  L"UL Inhibit Time",   L"s",    L"USINT", D, AN,  0,    250,   10,    0, {},                kPro,         L"Time after a start during which underload detection waits."},
+    {68,  L"UL Trip Delay",     L"s",    L"UINT",  D, AN,  1,    250,   50,    1, {},                kPro,         L"Time the current must stay below the underload trip level."},
+    {69,  L"UL Trip Level",     L"%FLA", L"USINT", D, AN,  10,   100,   50,    0, {},                kPro,         L"Current below which a running motor counts as underloaded."},
+    {70,  L"UL Warn Level",     L"%FLA", L"USINT", D, AN,  10,   100,   70,    0, {},                kPro,         L"Current below which the underload warning is given."},
+    {71,  L"PL Inhibit Time",   L"s",    L"USINT", D, AN,  0,    250,   0,     0, {},                kPro,         L"Time after a start during which phase loss detection waits."},
+    {72,  L"PL Trip Delay",     L"s",    L"UINT",  D, AN,  1,    250,   10,    1, {},                kPro,         L"Time a motor phase may carry no current before the drive trips."},
+    {73,  L"PTC Enable",        L"",     L"BOOL",  D, ST,  0,    1,     0,     0, kDisableEnable,    kPro,         L"Monitors the motor thermistor input."},
+    {74,  L"Consumed Assy",     L"",     L"USINT", D, ST,  0,    1,     0,     0, kConsumedAssembly, kCom,         L"Layout of the command that the drive takes from the controller."},
+    {75,  L"Produced Assy",     L"",     L"USINT", D, ST,  0,    2,     1,     0, kProducedAssembly, kCom,         L"Layout of the status that the drive sends to the controller."},
+    {76,  L"COS Mask",          L"",     L"WORD",  H, AN,  0,    65535, 0x001F, 0, kChangeOfStateBits, kCom,       L"Status bits whose change makes the drive send its status at once."},
+    {77,  L"Net Timeout",       L"s",    L"UINT",  D, AN,  1,    255,   20,    1, {},                kCom,         L"Time without traffic after which the network counts as faulted."},
+    {101, L"Output Freq",       L"Hz",   L"UINT",  D, RO,  0,    4000,  0,     1, {},                kMon | kSpd,  L"Frequency the drive applies to the motor."},
+    {102, L"Commanded Freq",    L"Hz",   L"UINT",  D, RO,  0,    4000,  0,     1, {},                kMon | kSpd,  L"Frequency the drive is ramping to."},
+    {103, L"Output Current",    L"A",    L"UINT",  D, RO,  0,    65535, 0,     2, {},                kMon,         L"Current drawn by the motor."},
+    {104, L"Output Voltage",    L"V",    L"UINT",  D, RO,  0,    10000, 0,     1, {},                kMon,         L"Voltage the drive applies to the motor."},
+    {105, L"%Therm Utilized",   L"%",    L"UINT",  D, RO,  0,    255,   0,     0, {},                kMon | kOl,   L"Thermal utilization of the motor; the drive trips at 100 %."},
+    {106, L"Analog In 0-10V",   L"%",    L"UINT",  D, RO,  0,    1000,  0,     1, {},                kMon | kIo,   L"Level of the voltage input."},
+    {107, L"Analog In 4-20mA",  L"%",    L"UINT",  D, RO,  0,    1000,  0,     1, {},                kMon | kIo,   L"Level of the current input."},
+    {108, L"Control Source",    L"",     L"USINT", D, RO,  0,    3,     2,     0, kControlSource,    kMon,         L"Where the start and speed commands come from now."},
+    {109, L"Contrl In Status",  L"",     L"WORD",  B, RO,  0,    65535, 4,     0, kControlInputBits, kMon | kIo,   L"State of the control terminals."},
+    {110, L"Drive Type",        L"",     L"UINT",  H, RO,  0,    65535, 0x0472, 0, {},               kMon,         L"Power section fitted to the control module."},
+    {111, L"Control Version",   L"",     L"UINT",  D, RO,  0,    65535, 212,   2, {},                kMon,         L"Revision of the drive's control board."},
+    {118, L"Elapsed Run Time",  L"x10 h", L"UINT", D, RO,  0,    65535, 87,    0, {},                kMon,         L"Running time of the drive in tens of hours."},
+    {122, L"Output Power",      L"kW",   L"UINT",  D, RO,  0,    65535, 0,     2, {},                kMon,         L"Power delivered to the motor."},
+    {123, L"DC Bus Voltage",    L"V",    L"UINT",  D, RO,  0,    1000,  325,   0, {},                kMon,         L"Voltage of the drive's DC bus."},
+    {124, L"Drive Temp",        L"degC", L"UINT",  D, RO,  0,    150,   30,    0, {},                kMon,         L"Temperature of the drive's heatsink."},
+    {126, L"Drive Rated Amps",  L"A",    L"UINT",  D, RO,  0,    65535, 40,    1, {},                kMon,         L"Rated output current of the drive."},
+    {127, L"Drive Rated Volts", L"V",    L"UINT",  D, RO,  0,    1000,  230,   0, {},                kMon,         L"Rated supply voltage of the drive."},
+    {129, L"Torque Current",    L"A",    L"UINT",  D, RO,  0,    65535, 0,     2, {},                kMon,         L"Part of the output current that makes torque."},
+    {131, L"Motor NP Volts",    L"V",    L"UINT",  D, ST,  20,   600,   230,   0, {},                kBas | kMc,   L"Rated voltage on the motor nameplate."},
+    {132, L"Motor NP Hertz",    L"Hz",   L"UINT",  D, ST,  10,   400,   60,    0, {},                kBas | kMc,   L"Rated frequency on the motor nameplate."},
+    {133, L"Current Limit 1",   L"A",    L"UINT",  D, AN,  1,    80,    60,    1, {},                kPro | kMc,   L"Largest output current the drive allows."},
+    {134, L"Minimum Freq",      L"Hz",   L"UINT",  D, AN,  0,    4000,  0,     1, {},                kSpd,         L"Lowest frequency the drive runs at."},
+    {135, L"Maximum Freq",      L"Hz",   L"UINT",  D, ST,  0,    400,   60,    0, {},                kSpd,         L"Highest frequency the drive runs at."},
+    {136, L"Motor NP FLA",      L"A",    L"UINT",  D, AN,  1,    80,    36,    1, {},                kBas,         L"Full load current on the motor nameplate."},
+    {137, L"Stop Mode",         L"",     L"USINT", D, AN,  0,    9,     0,     0, kStopModes,        kStp,         L"How the drive stops the motor; CF: the stop also clears a fault."},
+    {138, L"Speed Reference",   L"",     L"USINT", D, AN,  0,    5,     1,     0, kSpeedReference,   kSpd,         L"Where the frequency command comes from."},
+    {139, L"Accel Time 1",      L"s",    L"UINT",  D, AN,  0,    6000,  100,   1, {},                kSpd,         L"Time to ramp from 0 Hz to Maximum Freq."},
+    {140, L"Decel Time 1",      L"s",    L"UINT",  D, AN,  0,    6000,  100,   1, {},                kSpd,         L"Time to ramp from Maximum Freq to 0 Hz."},
+    {143, L"Motor OL Select",   L"",     L"USINT", D, AN,  0,    2,     0,     0, kMotorOlSelect,    kOl,          L"Derating of the overload at low speed for self-cooled motors."},
+    {151, L"Digital In 1 Sel",  L"",     L"USINT", D, ST,  0,    27,    0,     0, kInputFunctions,   kIo,          L"Function of digital input 1."},
+    {152, L"Digital In 2 Sel",  L"",     L"USINT", D, ST,  0,    27,    3,     0, kInputFunctions,   kIo,          L"Function of digital input 2."},
+    {153, L"Digital In 3 Sel",  L"",     L"USINT", D, ST,  0,    27,    8,     0, kInputFunctions,   kIo,          L"Function of digital input 3."},
+    {154, L"Digital In 4 Sel",  L"",     L"USINT", D, ST,  0,    27,    25,    0, kInputFunctions,   kIo,          L"Function of digital input 4."},
+    {155, L"Relay Out Sel",     L"",     L"USINT", D, ST,  0,    24,    24,    0, kRelayOutputs,     kIo | kStp,   L"What switches the relay output; EM Brk Cntrl drives the motor brake."},
+    {156, L"Relay Out Level",   L"",     L"UINT",  D, AN,  0,    9999,  0,     0, {},                kIo | kStp,   L"Threshold of the relay output: Hz for Above Freq, % of rated current for Above Cur."},
+    {157, L"Opto Out Sel",      L"",     L"USINT", D, AN,  0,    24,    2,     0, kRelayOutputs,     kIo,          L"What switches the opto output."},
+    {158, L"Opto Out Level",    L"",     L"UINT",  D, AN,  0,    9999,  0,     0, {},                kIo,          L"Threshold of the opto output."},
+    {159, L"Opto Out Logic",    L"",     L"USINT", D, AN,  0,    1,     0,     0, kOutputLogic,      kIo,          L"Whether the opto output closes or opens when active."},
+    {160, L"Analog Out Sel",    L"",     L"USINT", D, AN,  0,    3,     0,     0, kAnalogOutput,     kIo,          L"Value that the analog output shows."},
+    {161, L"Analog Out High",   L"%",    L"UINT",  D, AN,  0,    800,   100,   0, {},                kIo,          L"Output level at the full value of Analog Out Sel."},
+    {167, L"Accel Time 2",      L"s",    L"UINT",  D, AN,  0,    6000,  200,   1, {},                kSpd,         L"Second acceleration time, chosen by a digital input."},
+    {168, L"Decel Time 2",      L"s",    L"UINT",  D, AN,  0,    6000,  200,   1, {},                kSpd,         L"Second deceleration time, chosen by a digital input."},
+    {169, L"Internal Freq",     L"Hz",   L"UINT",  D, AN,  0,    4000,  600,   1, {},                kSpd,         L"Frequency command used when the keypad sets the speed."},
+    {170, L"Preset Freq 0",     L"Hz",   L"UINT",  D, AN,  0,    4000,  0,     1, {},                kSpd,         L"First preset frequency."},
+    {171, L"Preset Freq 1",     L"Hz",   L"UINT",  D, AN,  0,    4000,  150,   1, {},                kSpd,         L"Second preset frequency."},
+    {172, L"Preset Freq 2",     L"Hz",   L"UINT",  D, AN,  0,    4000,  300,   1, {},                kSpd,         L"Third preset frequency."},
+    {173, L"Preset Freq 3",     L"Hz",   L"UINT",  D, AN,  0,    4000,  600,   1, {},                kSpd,         L"Fourth preset frequency."},
+    {178, L"Jog Frequency",     L"Hz",   L"UINT",  D, AN,  0,    4000,  100,   1, {},                kSpd,         L"Frequency of a jog."},
+    {179, L"Jog Accel/Decel",   L"s",    L"UINT",  D, AN,  1,    6000,  100,   1, {},                kSpd,         L"Ramp time of a jog."},
+    {180, L"DC Brake Level",    L"A",    L"UINT",  D, AN,  0,    80,    20,    1, {},                kStp,         L"Current injected while DC braking."},
+    {181, L"DC Brake Time",     L"s",    L"UINT",  D, AN,  0,    999,   0,     1, {},                kStp,         L"How long DC braking lasts."},
+    {182, L"DB Resistor Sel",   L"",     L"USINT", D, ST,  0,    2,     0,     0, kDbResistor,       kStp,         L"Dynamic braking resistor fitted and its protection."},
+    {183, L"S Curve %",         L"%",    L"UINT",  D, AN,  0,    100,   0,     0, {},                kSpd,         L"Share of the ramp time that is rounded at its start and end."},
+    {184, L"Boost Select",      L"",     L"USINT", D, AN,  0,    14,    8,     0, kBoostSelect,      kSta | kMc,   L"Starting profile: a preset, or the custom one of Start Boost, Break Voltage and Break Frequency."},
+    {185, L"Start Boost",       L"%",    L"UINT",  D, AN,  0,    250,   25,    1, {},                kSta | kMc,   L"Voltage boost at 0 Hz of the custom profile, in % of Motor NP Volts."},
+    {186, L"Break Voltage",     L"%",    L"UINT",  D, AN,  0,    1000,  250,   1, {},                kSta | kMc,   L"Voltage at the break frequency of the custom profile, in % of Motor NP Volts."},
+    {187, L"Break Frequency",   L"Hz",   L"UINT",  D, AN,  0,    4000,  150,   1, {},                kSta | kMc,   L"Frequency at the knee of the custom profile."},
+    {188, L"Flying StartGain",  L"",     L"UINT",  D, AN,  20,   4000,  4000,  0, {},                kSta | kMc,   L"Response of the catch of a spinning motor."},
+    {189, L"Motor NP Power",    L"kW",   L"UINT",  D, AN,  1,    75,    8,     1, {},                kBas,         L"Rated power on the motor nameplate."},
+    {190, L"Motor OL Ret",      L"",     L"USINT", D, AN,  0,    1,     0,     0, kOlRetention,      kOl,          L"Whether the thermal utilization is kept through a loss of power."},
+    {191, L"Current Limit 2",   L"A",    L"UINT",  D, AN,  1,    80,    60,    1, {},                kPro | kMc,   L"Current limit chosen by a digital input."},
+    {192, L"Auto Rstrt Tries",  L"",     L"UINT",  D, AN,  0,    9,     0,     0, {},                kSta | kFlt,  L"Automatic restarts tried after a trip."},
+    {193, L"Auto Rstrt Delay",  L"s",    L"UINT",  D, AN,  0,    99,    10,    1, {},                kSta | kFlt,  L"Time between a trip and an automatic restart."},
+    {194, L"Start At PowerUp",  L"",     L"USINT", D, AN,  0,    1,     0,     0, kDisableEnable,    kSta,         L"Starts the motor when power returns while the start command is present."},
+    {195, L"Reverse Disable",   L"",     L"USINT", D, AN,  0,    1,     0,     0, kReverseDisable,   kMc,          L"Refuses reverse commands."},
+    {196, L"Start Source",      L"",     L"USINT", D, ST,  0,    6,     6,     0, kStartSource,      kSta,         L"Where the start command comes from."},
+    {197, L"PWM Frequency",     L"",     L"USINT", D, AN,  0,    5,     1,     0, kPwmFrequency,     kMc,          L"Switching frequency of the output stage."},
+    {198, L"SW Current Trip",   L"A",    L"UINT",  D, AN,  0,    80,    0,     1, {},                kPro,         L"Output current at which the drive trips at once; 0 switches the trip off."},
+    {199, L"Process Factor",    L"",     L"UINT",  D, AN,  1,    9999,  300,   1, {},                kMon,         L"Scales the output frequency for the process display."},
+    {200, L"Fault Clear Mode",  L"",     L"USINT", D, AN,  0,    1,     1,     0, kDisableEnable,    kFlt,         L"Lets the keypad stop button clear a trip."},
+    {201, L"Program Lock",      L"",     L"USINT", D, AN,  0,    1,     0,     0, kProgramLock,      kBas,         L"Protects the parameters from changes at the keypad."},
+    {202, L"Comm Loss Action",  L"",     L"USINT", D, AN,  0,    3,     0,     0, kCommLossAction,   kCom | kFlt,  L"What the drive does when the comm port connection is lost."},
+    {203, L"Comm Loss Time",    L"s",    L"UINT",  D, AN,  1,    600,   50,    1, {},                kCom,         L"Time without comm port traffic after which the connection counts as lost."},
+    {214, L"Slip Hertz @ FLA",  L"Hz",   L"UINT",  D, AN,  0,    100,   20,    1, {},                kMc,          L"Frequency added at full load current to hold the speed."},
+    {215, L"Stall Fault Time",  L"",     L"USINT", D, AN,  0,    5,     0,     0, kStallFaultTime,   kPro,         L"How long the drive may run at its current limit before it trips."},
+    {217, L"Bus Regulator",     L"",     L"USINT", D, AN,  0,    1,     1,     0, kDisableEnable,    kStp | kMc,   L"Lengthens the deceleration to keep the DC bus voltage down."},
+    {218, L"Motor OL Factor",   L"",     L"UINT",  D, AN,  2,    20,    11,    1, {},                kOl,          L"Service factor of the motor: the overload trips at this multiple of the OL current."},
+    {219, L"Skip Freq Band",    L"Hz",   L"UINT",  D, AN,  0,    30,    0,     0, {},                kSpd,         L"Width of the band around Skip Frequency that the drive does not dwell in."},
+    {220, L"Skip Frequency",    L"Hz",   L"UINT",  D, AN,  0,    999,   0,     1, {},                kSpd,         L"Centre of the frequency band that the drive passes through."},
+    {224, L"Compensation",      L"",     L"USINT", D, AN,  0,    3,     1,     0, kCompensation,     kMc,          L"Damping of current oscillations of some motors."},
+    {225, L"Motor Cntl Mode",   L"",     L"USINT", D, ST,  0,    1,     0,     0, kMotorControlMode, kMc,          L"Volts per hertz follows the starting profile; sensorless vector uses the autotune values."},
+    {226, L"Motor OL Current",  L"A",    L"UINT",  D, AN,  1,    80,    36,    1, {},                kBas | kOl,   L"Motor current on which the overload protection works."},
+    {227, L"Autotune",          L"",     L"USINT", D, ST,  0,    2,     0,     0, kAutotune,         kMc,          L"Measures the motor for sensorless vector control."},
+    {228, L"IR Voltage Drop",   L"V",    L"UINT",  D, AN,  0,    2300,  90,    1, {},                kMc,          L"Voltage lost in the stator resistance at rated current."},
+    {229, L"Flux Current Ref",  L"A",    L"UINT",  D, AN,  0,    800,   150,   2, {},                kMc,          L"Current that magnetizes the motor."},
+    {260, L"EM Brk On Delay",   L"s",    L"UINT",  D, AN,  0,    1000,  10,    2, {},                kStp,         L"Time the brake is given to close before the drive stops its output."},
+    {261, L"EM Brk Off Delay",  L"s",    L"UINT",  D, AN,  0,    1000,  10,    2, {},                kStp,         L"Time the brake is given to open before the drive accelerates."},
+    {263, L"DB Threshold",      L"%",    L"UINT",  D, AN,  0,    1000,  1000,  1, {},                kStp,         L"DC bus level at which the braking resistor is switched in."},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ParameterDefinition> T65Parameters() {
+    return kParameters;
+}
+
+std::span<const TripCode> T65TripCodes() {
+    return kTripCodes;
+}
