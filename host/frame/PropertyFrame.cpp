@@ -116,6 +116,9 @@ bool CPropertyFrame::Create() {
     }
     CreateControls();
     CreatePages();
+    if (m_options.lcid != kLcidEnglish) {
+        SetLanguage(m_options.lcid); // before sizing: a page's size follows its language
+    }
 
     // The frame takes the size of its largest page, and at least its usual size.
     const SIZE client = ClientSizeForPages();
@@ -137,9 +140,6 @@ bool CPropertyFrame::Create() {
         ShowFailure(L"The profile serves none of the pages of the " +
                     std::wstring(FamilyName(m_options.family)) + L" family.");
         return false;
-    }
-    if (m_options.lcid != kLcidEnglish) {
-        SetLanguage(m_options.lcid);
     }
     if (!SelectPage(0)) {
         return false;

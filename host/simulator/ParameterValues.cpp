@@ -74,7 +74,7 @@ COutcome NumberOf(const ParameterDefinition& parameter, const VARIANT& value, do
     case VT_DECIMAL:
     case VT_CY: {
         CVariant converted;
-        if (FAILED(::VariantChangeType(converted.Ptr(), &value, 0, VT_R8))) {
+        if (FAILED(::VariantChangeType(converted.Ptr(), const_cast<VARIANT*>(&value), 0, VT_R8))) {
             return TypeMismatch(parameter, value.vt);
         }
         number = converted.Get().dblVal;

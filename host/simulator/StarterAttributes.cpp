@@ -4,6 +4,7 @@
 #include "host/simulator/SimulatedStarter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 namespace {
