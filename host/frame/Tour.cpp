@@ -20,22 +20,23 @@ std::wstring Numbered(Family family, size_t number, const wchar_t* name) {
     return prefix + std::wstring(name) + L".bmp";
 }
 
+struct CControlSearch {
+    UINT id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<CControlSearch*>(context);
+    if (static_cast<UINT>(::GetDlgCtrlID(window)) == search->id && ::IsWindowVisible(window)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindDescendant(HWND parent, UINT id) {
-    struct CSearch {
-        UINT id;
-        HWND found;
-    } search{id, nullptr};
-    ::EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM context) -> BOOL {
-            auto* state = reinterpret_cast<CSearch*>(context);
-            if (static_cast<UINT>(::GetDlgCtrlID(window)) == state->id && ::IsWindowVisible(window)) {
-                state->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    CControlSearch search{id, nullptr};
+    ::EnumChildWindows(parent, &MatchControl, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
