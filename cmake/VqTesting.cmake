@@ -23,7 +23,7 @@ endif()
 #   One GoogleTest executable and one CTest entry. THROUGH_DLL marks a test that reaches the code through
 #   the built DLLs in dist/; only those are built in the 32-bit tree, where a wrong calling convention
 #   shows. The test finds dist/ in the environment variable VQ_DIST_DIR (Windows form) and through
-#   VqDistDir() of tests/support; dist/ is on the DLL search path.
+#   DistDir() of tests/support; the emulator puts dist/ on the DLL search path.
 function(vq_add_gtest)
     cmake_parse_arguments(PARSE_ARGV 0 arg "THROUGH_DLL" "NAME;TIMEOUT" "SOURCES;LIBRARIES;LABELS")
     if(NOT arg_NAME OR NOT arg_SOURCES)
@@ -51,5 +51,5 @@ function(vq_add_gtest)
         TIMEOUT ${timeout}
         LABELS "${labels}"
         RESOURCE_LOCK vq_desktop
-        ENVIRONMENT "VQ_DIST_DIR=${VQ_DIST_DIR_WINDOWS};WINEPATH=${VQ_DIST_DIR_WINDOWS}")
+        ENVIRONMENT "VQ_DIST_DIR=${VQ_DIST_DIR_WINDOWS}")
 endfunction()

@@ -45,39 +45,95 @@ vq_wine_env() {
     unset WINELOADER WINESERVER WINEDLLPATH
 }
 
-# vq_prefix_ready BITS PREFIX: creates the prefix once, under a lock so that parallel tests wait for it.
-# For emulated 32-bit runs PREFIX is the root that scripts/wine32 keeps its emulator and prefix in.
+# Test prefixes show every window inside one virtual desktop. Without a window manager, Wine waits 2 s
+# for one whenever a top-level window is hidden; inside the desktop Wine manages windows and focus itself.
+vq_test_settings() {
+    cat <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1280x1024"
+REG
+}
+
+# vq_prefix_ready BITS PREFIX [test|plain]: creates the prefix once, under a lock so that parallel runs
+# wait for it; a test prefix (the default) also gets vq_test_settings. For emulated 32-bit runs PREFIX is
+# the root that scripts/wine32 keeps its emulator and prefix in.
 vq_prefix_ready() {
-    local bits=$1 prefix=$2 here
+    local bits=$1 prefix=$2 kind=${3:-test} here
     here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     mkdir -p "$(dirname "$prefix")"
     (
         flock 9
+        vq_wine_env
+        local wine=() system=$prefix
         if [[ $bits == 32 && $(vq_wine32_mode) == emulated ]]; then
-            [[ -f $prefix/prefix/system.reg ]] && exit 0
-            echo "setting up the 32-bit emulator in $prefix (once, about 30 s)" >&2
-            "$here/wine32" "$prefix" setup >&2
-        else
-            [[ -f $prefix/system.reg ]] && exit 0
-            echo "creating Wine prefix $prefix (once)" >&2
-            vq_wine_env
-            if [[ $bits == 32 ]]; then
-                WINEPREFIX=$prefix WINEARCH=win32 "$(vq_wine32_loader)" wineboot -i >/dev/null 2>&1
-            else
-                WINEPREFIX=$prefix WINEARCH=win64 "$(vq_wine64_loader)" wineboot -i >/dev/null 2>&1
+            system=$prefix/prefix
+            wine=("$here/wine32" "$prefix" run)
+            if [[ ! -f $system/system.reg ]]; then
+                echo "setting up the 32-bit emulator in $prefix (once, about 30 s)" >&2
+                "$here/wine32" "$prefix" setup >&2
             fi
-            WINEPREFIX=$prefix "$(vq_wineserver)" -w
+        else
+            if [[ $bits == 32 ]]; then
+                wine=(env WINEPREFIX="$prefix" WINEARCH=win32 "$(vq_wine32_loader)")
+            else
+                wine=(env WINEPREFIX="$prefix" WINEARCH=win64 "$(vq_wine64_loader)")
+            fi
+            if [[ ! -f $system/system.reg ]]; then
+                echo "creating Wine prefix $prefix (once)" >&2
+                "${wine[@]}" wineboot -i >/dev/null 2>&1
+                WINEPREFIX=$prefix "$(vq_wineserver)" -w
+            fi
         fi
+        if [[ $kind == test ]] && ! cmp -s <(vq_test_settings) "$system/vq-test-settings.reg"; then
+            vq_test_settings >"$system/vq-test-settings.reg"
+            "${wine[@]}" regedit /S "Z:${system//\//\\}\\vq-test-settings.reg" >/dev/null 2>&1 ||
+                { echo "could not apply the test settings to $prefix" >&2; rm -f "$system/vq-test-settings.reg"; exit 1; }
+            [[ ${wine[0]} == env ]] && WINEPREFIX=$prefix "$(vq_wineserver)" -w
+        fi
+        exit 0
     ) 9>"$prefix.lock"
 }
 
-# vq_wine_wait BITS PREFIX: waits until the prefix's Wine has gone, so that its display can be closed.
-vq_wine_wait() {
-    local bits=$1 prefix=$2
+# vq_wine_session_start BITS PREFIX [KEEPER_EXE]: starts the prefix's server and services ahead of the
+# tests, with nothing inherited. Otherwise the first test starts them; they hold its output pipe, so CTest
+# waits for them, and they boot again for every test. KEEPER_EXE (tests/support/DesktopKeeper.cpp) holds
+# the desktop open between tests in the same way.
+vq_wine_session_start() {
+    local bits=$1 prefix=$2 keeper=${3:-} here wine
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    vq_wine_env
     if [[ $bits == 32 && $(vq_wine32_mode) == emulated ]]; then
-        [[ -d $prefix/prefix ]] && WINEPREFIX=$prefix/prefix "$(vq_wineserver)" -w 2>/dev/null || true
+        "$here/wine32" "$prefix" start </dev/null >/dev/null 2>&1
+        wine=("$here/wine32" "$prefix" run)
+    else
+        if [[ $bits == 32 ]]; then
+            wine=(env WINEPREFIX="$prefix" WINEARCH=win32 "$(vq_wine32_loader)")
+        else
+            wine=(env WINEPREFIX="$prefix" "$(vq_wine64_loader)")
+        fi
+        WINEPREFIX=$prefix "$(vq_wineserver)" -p </dev/null >/dev/null 2>&1
+        timeout 60 "${wine[@]}" wineboot </dev/null >/dev/null 2>&1
+    fi
+    if [[ -n $keeper && -f $keeper ]]; then
+        WINE32_TIMEOUT=86400 "${wine[@]}" "$keeper" </dev/null >/dev/null 2>&1 &
+        disown
+    fi
+}
+
+# vq_wine_session_stop BITS PREFIX: ends the prefix's server and every Wine process of it.
+vq_wine_session_stop() {
+    local bits=$1 prefix=$2 here
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    if [[ $bits == 32 && $(vq_wine32_mode) == emulated ]]; then
+        "$here/wine32" "$prefix" stop </dev/null >/dev/null 2>&1 || true
     elif [[ -d $prefix ]]; then
-        WINEPREFIX=$prefix "$(vq_wineserver)" -w 2>/dev/null || true
+        WINEPREFIX=$prefix "$(vq_wineserver)" -k </dev/null >/dev/null 2>&1 || true
+        WINEPREFIX=$prefix "$(vq_wineserver)" -w </dev/null >/dev/null 2>&1 || true
     fi
 }
 
