@@ -17,8 +17,7 @@ class CGXCheckBox : public CGXControl {
 public:
     // draw3d: sunken box (else flat); the bitmap ids are resources of the caller's module to
     // draw in place of the system's box, 0 for the system's.
-    CGXCheckBox(CGXGridCore* grid, BOOL draw3d = TRUE, UINT checkedBitmap = 0,
-                UINT uncheckedBitmap = 0);
+    CGXCheckBox(CGXGridCore* grid, BOOL draw3d = TRUE, UINT checkedBitmap = 0, UINT uncheckedBitmap = 0);
     ~CGXCheckBox() override;
 
     virtual UINT GetCheckDrawState(ROWCOL row, ROWCOL col, const CGXStyle& style);
@@ -26,8 +25,8 @@ public:
 
     void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
               const CGXStyle* standardStyle) override;
-    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                   const CGXStyle* standardStyle, BOOL vertical) override;
+    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
+                   BOOL vertical) override;
     BOOL LButtonDown(UINT flags, CPoint point, UINT hitState) override;
     BOOL LButtonUp(UINT flags, CPoint point, UINT hitState) override;
     BOOL KeyPressed(UINT message, UINT key, UINT repeat = 1, UINT flags = 0) override;

@@ -31,7 +31,7 @@ protected:
     CGXControl* m_pComposite;
     CRect m_rect;
     CString m_text;
-    BOOL m_pressed = FALSE;  // held down with the pointer on it
+    BOOL m_pressed = FALSE; // held down with the pointer on it
     BOOL m_mouseDown = FALSE;
 };
 

@@ -19,11 +19,10 @@ public:
               const CGXStyle* standardStyle) override;
     CRect GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect = nullptr,
                       const CGXStyle* style = nullptr) override;
-    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                   const CGXStyle* standardStyle, BOOL vertical) override;
+    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
+                   BOOL vertical) override;
     void OnInitChildren(ROWCOL row, ROWCOL col, const CRect& rect) override;
-    BOOL GetControlText(CString& text, ROWCOL row, ROWCOL col, LPCWSTR value,
-                        const CGXStyle& style) override;
+    BOOL GetControlText(CString& text, ROWCOL row, ROWCOL col, LPCWSTR value, const CGXStyle& style) override;
 
     BOOL OnStartEditing() override;
     void SetActive(BOOL active) override;

@@ -3,9 +3,9 @@
 // with Init; the cell's program data reaches it through the style's item data.
 #pragma once
 
-#include "platform/gridkit/GXClassLib.h"
 #include "platform/gridkit/controls/GXControlClass.h"
 #include "platform/gridkit/core/GXFlags.h"
+#include "platform/gridkit/GXClassLib.h"
 #include "platform/gridkit/style/GXRange.h"
 #include "platform/gridkit/style/GXStyle.h"
 
@@ -45,8 +45,7 @@ public:
     virtual void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
                       const CGXStyle* standardStyle);
     // The part of the cell that shows its text; rect is the whole cell (or null: the grid's).
-    virtual CRect GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect = nullptr,
-                              const CGXStyle* style = nullptr);
+    virtual CRect GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect = nullptr, const CGXStyle* style = nullptr);
     // The size the text needs; only the height when vertical.
     virtual CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
                            const CGXStyle* standardStyle, BOOL vertical);
@@ -55,11 +54,10 @@ public:
     // Places the control's children in the cell rectangle.
     virtual void OnInitChildren(ROWCOL row, ROWCOL col, const CRect& rect);
     // The text the cell shows for its value.
-    virtual BOOL GetControlText(CString& text, ROWCOL row, ROWCOL col, LPCWSTR value,
-                                const CGXStyle& style);
+    virtual BOOL GetControlText(CString& text, ROWCOL row, ROWCOL col, LPCWSTR value, const CGXStyle& style);
     // Stores a shown text as the cell's value.
-    virtual BOOL SetControlText(ROWCOL row, ROWCOL col, const CString& text,
-                                UINT flags = kUpdateNow, const CGXStyle* oldStyle = nullptr);
+    virtual BOOL SetControlText(ROWCOL row, ROWCOL col, const CString& text, UINT flags = kUpdateNow,
+                                const CGXStyle* oldStyle = nullptr);
 
     // --- Editing -------------------------------------------------------------------------------------
     // Asks the grid (OnStartEditing) whether the edit may begin.

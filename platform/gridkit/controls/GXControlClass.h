@@ -14,28 +14,25 @@ struct CGXControlClass {
 #define GX_CONTROL_CLASS(name) (name::_GetControlClassRecord())
 
 // In the class body: the record of the class and the accessor of its base's.
-#define GX_DECLARE_CONTROL(name)                                                       \
-public:                                                                                \
-    static const CGXControlClass* _GetControlClassRecord();                            \
-    [[nodiscard]] const CGXControlClass* GetControlClass() const override;            \
-                                                                                       \
-protected:                                                                             \
-    static const CGXControlClass* _GetControlBaseClass();                              \
-                                                                                       \
+#define GX_DECLARE_CONTROL(name)                                                                             \
+public:                                                                                                      \
+    static const CGXControlClass* _GetControlClassRecord();                                                  \
+    [[nodiscard]] const CGXControlClass* GetControlClass() const override;                                   \
+                                                                                                             \
+protected:                                                                                                   \
+    static const CGXControlClass* _GetControlBaseClass();                                                    \
+                                                                                                             \
 public:
 
 // In one source file.
-#define GX_IMPLEMENT_CONTROL(name, base)                                               \
-    const CGXControlClass* name::_GetControlBaseClass()                                \
-    {                                                                                  \
-        return base::_GetControlClassRecord();                                         \
-    }                                                                                  \
-    const CGXControlClass* name::_GetControlClassRecord()                              \
-    {                                                                                  \
-        static const CGXControlClass record{L## #name, &name::_GetControlBaseClass};   \
-        return &record;                                                                \
-    }                                                                                  \
-    const CGXControlClass* name::GetControlClass() const                               \
-    {                                                                                  \
-        return _GetControlClassRecord();                                               \
+#define GX_IMPLEMENT_CONTROL(name, base)                                                                     \
+    const CGXControlClass* name::_GetControlBaseClass() {                                                    \
+        return base::_GetControlClassRecord();                                                               \
+    }                                                                                                        \
+    const CGXControlClass* name::_GetControlClassRecord() {                                                  \
+        static const CGXControlClass record{L## #name, &name::_GetControlBaseClass};                         \
+        return &record;                                                                                      \
+    }                                                                                                        \
+    const CGXControlClass* name::GetControlClass() const {                                                   \
+        return _GetControlClassRecord();                                                                     \
     }

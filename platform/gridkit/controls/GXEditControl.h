@@ -14,8 +14,8 @@ public:
     void Reset() override;
     void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
               const CGXStyle* standardStyle) override;
-    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                   const CGXStyle* standardStyle, BOOL vertical) override;
+    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
+                   BOOL vertical) override;
 
     BOOL OnStartEditing() override;
     BOOL OnEndEditing() override;
@@ -77,12 +77,12 @@ protected:
 
     UINT m_windowId;
     UINT m_textAlign = 0;
-    BOOL m_wantReturn = FALSE;      // Ctrl+Enter puts a line break into a wrapping cell
+    BOOL m_wantReturn = FALSE; // Ctrl+Enter puts a line break into a wrapping cell
     BOOL m_verticalScrollBar = FALSE;
     int m_lineHeight = 0;
     // Text that replaces the selection after FilterEditChar, and the flag while it does.
     CString m_strPending;
     BOOL m_applyingPending = FALSE;
-    BOOL m_loadingText = FALSE;     // EN_CHANGE while the control sets its own text
+    BOOL m_loadingText = FALSE; // EN_CHANGE while the control sets its own text
     HFONT m_font = nullptr;
 };

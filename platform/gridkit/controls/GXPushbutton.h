@@ -14,8 +14,8 @@ public:
     void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
               const CGXStyle* standardStyle) override;
     void OnInitChildren(ROWCOL row, ROWCOL col, const CRect& rect) override;
-    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                   const CGXStyle* standardStyle, BOOL vertical) override;
+    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
+                   BOOL vertical) override;
     BOOL LButtonDown(UINT flags, CPoint point, UINT hitState) override;
     BOOL LButtonUp(UINT flags, CPoint point, UINT hitState) override;
     BOOL LButtonDblClk(UINT flags, CPoint point) override;

@@ -12,8 +12,8 @@ public:
               const CGXStyle* standardStyle) override;
     CRect GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect = nullptr,
                       const CGXStyle* style = nullptr) override;
-    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                   const CGXStyle* standardStyle, BOOL vertical) override;
+    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
+                   BOOL vertical) override;
     CSize AddBorders(CSize size, const CGXStyle& style) override;
     // The text never changes through the control.
     BOOL OnStartEditing() override { return FALSE; }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-void CGXAxis::SetCount(ROWCOL count, int defaultSize)
-{
+void CGXAxis::SetCount(ROWCOL count, int defaultSize) {
     m_defaultSize = defaultSize;
     const size_t old = m_size.size();
     m_size.resize(static_cast<size_t>(count) + 1, defaultSize);
@@ -13,21 +12,18 @@ void CGXAxis::SetCount(ROWCOL count, int defaultSize)
     }
 }
 
-int CGXAxis::GetSize(ROWCOL line) const
-{
+int CGXAxis::GetSize(ROWCOL line) const {
     if (line >= m_size.size() || m_hidden[line]) {
         return 0;
     }
     return m_size[line];
 }
 
-int CGXAxis::GetShownSize(ROWCOL line) const
-{
+int CGXAxis::GetShownSize(ROWCOL line) const {
     return line < m_size.size() ? m_size[line] : 0;
 }
 
-void CGXAxis::SetSize(ROWCOL line, int size)
-{
+void CGXAxis::SetSize(ROWCOL line, int size) {
     if (line >= m_size.size()) {
         return;
     }
@@ -36,8 +32,7 @@ void CGXAxis::SetSize(ROWCOL line, int size)
     UpdateShown(line, oldShown);
 }
 
-void CGXAxis::HideLine(ROWCOL line, bool hide)
-{
+void CGXAxis::HideLine(ROWCOL line, bool hide) {
     if (line >= m_size.size()) {
         return;
     }
@@ -46,13 +41,11 @@ void CGXAxis::HideLine(ROWCOL line, bool hide)
     UpdateShown(line, oldShown);
 }
 
-bool CGXAxis::IsHidden(ROWCOL line) const
-{
+bool CGXAxis::IsHidden(ROWCOL line) const {
     return line < m_size.size() && GetSize(line) == 0;
 }
 
-void CGXAxis::UpdateShown(ROWCOL line, int oldShown)
-{
+void CGXAxis::UpdateShown(ROWCOL line, int oldShown) {
     const int newShown = GetSize(line);
     if (newShown != oldShown) {
         Add(m_sizeTree, line, newShown - oldShown);
@@ -60,21 +53,18 @@ void CGXAxis::UpdateShown(ROWCOL line, int oldShown)
     }
 }
 
-long long CGXAxis::GetOffset(ROWCOL line) const
-{
+long long CGXAxis::GetOffset(ROWCOL line) const {
     return Prefix(m_sizeTree, std::min<size_t>(line, m_size.size()));
 }
 
-long long CGXAxis::GetSum(ROWCOL first, ROWCOL last) const
-{
+long long CGXAxis::GetSum(ROWCOL first, ROWCOL last) const {
     if (first > last || first >= m_size.size()) {
         return 0;
     }
     return GetOffset(std::min<size_t>(static_cast<size_t>(last) + 1, m_size.size())) - GetOffset(first);
 }
 
-ROWCOL CGXAxis::GetLineAt(long long offset) const
-{
+ROWCOL CGXAxis::GetLineAt(long long offset) const {
     if (offset < 0) {
         return GX_INVALID;
     }
@@ -83,27 +73,23 @@ ROWCOL CGXAxis::GetLineAt(long long offset) const
     return line < m_size.size() ? line : GX_INVALID;
 }
 
-ROWCOL CGXAxis::GetVisibleBefore(ROWCOL line) const
-{
+ROWCOL CGXAxis::GetVisibleBefore(ROWCOL line) const {
     return static_cast<ROWCOL>(Prefix(m_countTree, std::min<size_t>(line, m_size.size())));
 }
 
-ROWCOL CGXAxis::GetNthVisible(ROWCOL n) const
-{
+ROWCOL CGXAxis::GetNthVisible(ROWCOL n) const {
     const ROWCOL line = LowerBound(m_countTree, static_cast<long long>(n) + 1);
     return line < m_size.size() ? line : GX_INVALID;
 }
 
-ROWCOL CGXAxis::NextVisible(ROWCOL line) const
-{
+ROWCOL CGXAxis::NextVisible(ROWCOL line) const {
     if (line >= m_size.size()) {
         return GX_INVALID;
     }
     return GetNthVisible(GetVisibleBefore(line));
 }
 
-ROWCOL CGXAxis::PrevVisible(ROWCOL line) const
-{
+ROWCOL CGXAxis::PrevVisible(ROWCOL line) const {
     if (line == GX_INVALID) {
         return GX_INVALID;
     }
@@ -111,8 +97,7 @@ ROWCOL CGXAxis::PrevVisible(ROWCOL line) const
     return before == 0 ? GX_INVALID : GetNthVisible(before - 1);
 }
 
-void CGXAxis::MoveLines(ROWCOL from, ROWCOL to, ROWCOL dest)
-{
+void CGXAxis::MoveLines(ROWCOL from, ROWCOL to, ROWCOL dest) {
     if (from > to || to >= m_size.size()) {
         return;
     }
@@ -128,8 +113,7 @@ void CGXAxis::MoveLines(ROWCOL from, ROWCOL to, ROWCOL dest)
     Rebuild();
 }
 
-void CGXAxis::Rebuild()
-{
+void CGXAxis::Rebuild() {
     const size_t n = m_size.size();
     m_sizeTree.assign(n + 1, 0);
     m_countTree.assign(n + 1, 0);
@@ -148,15 +132,13 @@ void CGXAxis::Rebuild()
     }
 }
 
-void CGXAxis::Add(std::vector<long long>& tree, ROWCOL line, long long delta)
-{
+void CGXAxis::Add(std::vector<long long>& tree, ROWCOL line, long long delta) {
     for (size_t i = static_cast<size_t>(line) + 1; i < tree.size(); i += i & (~i + 1)) {
         tree[i] += delta;
     }
 }
 
-long long CGXAxis::Prefix(const std::vector<long long>& tree, ROWCOL count)
-{
+long long CGXAxis::Prefix(const std::vector<long long>& tree, ROWCOL count) {
     long long sum = 0;
     for (size_t i = count; i > 0; i -= i & (~i + 1)) {
         sum += tree[i];
@@ -164,8 +146,7 @@ long long CGXAxis::Prefix(const std::vector<long long>& tree, ROWCOL count)
     return sum;
 }
 
-ROWCOL CGXAxis::LowerBound(const std::vector<long long>& tree, long long value)
-{
+ROWCOL CGXAxis::LowerBound(const std::vector<long long>& tree, long long value) {
     // The smallest count k with Prefix(k) >= value, returned as the line k - 1.
     const size_t n = tree.size() - 1;
     size_t pos = 0;

@@ -51,7 +51,7 @@ private:
     void UpdateShown(ROWCOL line, int oldShown);
 
     int m_defaultSize = 20;
-    std::vector<int> m_size{20};    // size when shown
+    std::vector<int> m_size{20}; // size when shown
     std::vector<char> m_hidden{0};
     // Fenwick trees, 1-based: shown sizes, and 1 per line with a size.
     std::vector<long long> m_sizeTree{0, 20};

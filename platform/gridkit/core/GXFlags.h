@@ -27,11 +27,11 @@ enum GXDirection : int {
 
 // What a point of the grid window shows (HitTest).
 enum GXHitCode : int {
-    kHitNone = 0,      // outside every cell
-    kHitCorner = 1,    // the top-left header cell
-    kHitSizeLine = 2,  // the line between two headers, where a drag resizes
-    kHitHeader = 3,    // a row or column header
-    kHitCell = 4,      // a data cell
+    kHitNone = 0,     // outside every cell
+    kHitCorner = 1,   // the top-left header cell
+    kHitSizeLine = 2, // the line between two headers, where a drag resizes
+    kHitHeader = 3,   // a row or column header
+    kHitCell = 4,     // a data cell
 };
 
 // SetScrollBarMode. Without a bar the grid still scrolls by keyboard and wheel.
@@ -43,21 +43,21 @@ enum GXScrollBarMode : UINT {
 
 // When a click makes the cell's control active (SetActivateCellFlags).
 enum GXActivateFlags : UINT {
-    kActivateOnClick = 0x01,        // a click on a cell that is already current
-    kActivateOnFirstClick = 0x02,   // a click on any cell
-    kActivateOnKey = 0x04,          // typing a character
-    kActivateOnDblClk = 0x08,       // a double click
+    kActivateOnClick = 0x01,      // a click on a cell that is already current
+    kActivateOnFirstClick = 0x02, // a click on any cell
+    kActivateOnKey = 0x04,        // typing a character
+    kActivateOnDblClk = 0x08,     // a double click
 };
 
 // Hit state passed to a control's mouse operations.
 enum GXHitState : UINT {
-    kHitStateDownHere = 0x01,   // the button went down in this cell
-    kHitStateCurrent = 0x02,    // the cell is the current cell
-    kHitStateChild = 0x04,      // the point lies on one of the control's children
+    kHitStateDownHere = 0x01, // the button went down in this cell
+    kHitStateCurrent = 0x02,  // the cell is the current cell
+    kHitStateChild = 0x04,    // the point lies on one of the control's children
 };
 
 // Drawing technique (SetDrawingTechnique).
 enum GXDrawingTechnique : int {
-    kDrawDirect = 0,  // straight onto the window
-    kDrawMemDC = 1,   // into an off-screen bitmap, copied in one go (no flicker)
+    kDrawDirect = 0, // straight onto the window
+    kDrawMemDC = 1,  // into an off-screen bitmap, copied in one go (no flicker)
 };

@@ -6,10 +6,10 @@
 // rows and columns that were given one.
 #pragma once
 
-#include "platform/gridkit/GXClassLib.h"
 #include "platform/gridkit/core/GXAxis.h"
 #include "platform/gridkit/core/GXFlags.h"
 #include "platform/gridkit/core/GXGridParam.h"
+#include "platform/gridkit/GXClassLib.h"
 #include "platform/gridkit/style/GXRange.h"
 #include "platform/gridkit/style/GXStyle.h"
 
@@ -30,6 +30,8 @@ class CGXCoveredCells;
 // Control ids of the kit's own controls; every grid has them.
 constexpr WORD GX_IDS_CTRL_STATIC = 52513;
 constexpr WORD GX_IDS_CTRL_HEADER = 52520;
+// The kit's text edit, the control of cells whose style names none.
+constexpr WORD GX_IDS_CTRL_EDIT = 52500;
 
 class CGXGridCore {
 public:
@@ -98,8 +100,7 @@ public:
     // Fits the sizes to what the cells' controls need.
     BOOL ResizeRowHeightsToFit(const CGXRange& range, BOOL resizeCoveredCells = TRUE,
                                UINT flags = kUpdateNow);
-    BOOL ResizeColWidthsToFit(const CGXRange& range, BOOL resizeCoveredCells = TRUE,
-                              UINT flags = kUpdateNow);
+    BOOL ResizeColWidthsToFit(const CGXRange& range, BOOL resizeCoveredCells = TRUE, UINT flags = kUpdateNow);
 
     // Rows from to "to" move so that "from" lands at dest; their styles and sizes go with them.
     BOOL MoveRows(ROWCOL from, ROWCOL to, ROWCOL dest, UINT flags = kUpdateNow);
@@ -112,19 +113,17 @@ public:
     // --- Styles ----------------------------------------------------------------------------------
     // Cells, whole rows, whole columns or the table.
     virtual BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style,
-                               GXStyleMode mode = kStyleOverride, int reserved = 0,
-                               UINT flags = kUpdateNow);
+                               GXStyleMode mode = kStyleOverride, int reserved = 0, UINT flags = kUpdateNow);
     BOOL SetValueRange(const CGXRange& range, LPCWSTR value, GXStyleMode mode = kStyleOverride,
                        int reserved = 0, UINT flags = kUpdateNow);
-    BOOL SetValueRange(const CGXRange& range, long value, GXStyleMode mode = kStyleOverride,
-                       int reserved = 0, UINT flags = kUpdateNow);
+    BOOL SetValueRange(const CGXRange& range, long value, GXStyleMode mode = kStyleOverride, int reserved = 0,
+                       UINT flags = kUpdateNow);
     // Stores without drawing. FALSE for a cell outside the grid or a read-only one while the
     // read-only lock is set.
     virtual BOOL StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle* style,
                                   GXStyleMode mode = kStyleOverride, int reserved = 0);
-    BOOL StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle& style,
-                          GXStyleMode mode = kStyleOverride, int reserved = 0)
-    {
+    BOOL StoreStyleRowCol(ROWCOL row, ROWCOL col, const CGXStyle& style, GXStyleMode mode = kStyleOverride,
+                          int reserved = 0) {
         return StoreStyleRowCol(row, col, &style, mode, reserved);
     }
     // The style stored for the cell itself, without its bases; FALSE when it has none.
@@ -170,8 +169,7 @@ public:
     // --- Controls --------------------------------------------------------------------------------
     // One control serves every cell whose style names its id. isDefault: it also serves cells
     // whose style names none. ownControl: the grid deletes it when it is destroyed or replaced.
-    void RegisterControl(WORD id, CGXControl* control, BOOL isDefault = FALSE,
-                         BOOL ownControl = TRUE);
+    void RegisterControl(WORD id, CGXControl* control, BOOL isDefault = FALSE, BOOL ownControl = TRUE);
     [[nodiscard]] CGXControl* GetRegisteredControl(WORD id) const;
     // The control of the cell's composed style; the static control when its id is unknown.
     [[nodiscard]] virtual CGXControl* GetControl(ROWCOL row, ROWCOL col) const;
@@ -191,8 +189,7 @@ public:
     // row, col set to it, or FALSE with both unchanged.
     BOOL FindNextCell(int direction, ROWCOL& row, ROWCOL& col) const;
     // Whether the cell may become current; the grid's own test is "shown, not a header".
-    virtual BOOL CanSelectCurrentCell(BOOL select, ROWCOL row, ROWCOL col, ROWCOL oldRow,
-                                      ROWCOL oldCol);
+    virtual BOOL CanSelectCurrentCell(BOOL select, ROWCOL row, ROWCOL col, ROWCOL oldRow, ROWCOL oldCol);
     virtual void OnInitCurrentCell(ROWCOL row, ROWCOL col);
     // save TRUE: the edit in the current cell is validated and stored (FALSE when refused);
     // FALSE: the control is loaded again from the cell, dropping the edit.
@@ -235,8 +232,7 @@ public:
     [[nodiscard]] ROWCOL GetClientRow(ROWCOL n) const;
     [[nodiscard]] ROWCOL GetClientCol(ROWCOL n) const;
     // One of GXHitCode; row and col of the hit (the top-left cell of a covered range).
-    int HitTest(CPoint point, ROWCOL* row = nullptr, ROWCOL* col = nullptr,
-                CRect* rectHit = nullptr) const;
+    int HitTest(CPoint point, ROWCOL* row = nullptr, ROWCOL* col = nullptr, CRect* rectHit = nullptr) const;
 
     // --- Drawing --------------------------------------------------------------------------------
     // Drawing is held back while set; answers the previous state.
@@ -327,6 +323,8 @@ protected:
     virtual void OnGridHScroll(UINT code, UINT pos);
     virtual BOOL OnGridMouseWheel(UINT flags, short delta, CPoint point);
     virtual void OnGridDestroy();
+    // Paints the clip rectangle of the window, off-screen with kDrawMemDC.
+    void PaintTo(HDC dc, const CRect& clip);
     [[nodiscard]] ROWCOL GetFirstScrollableRow() const { return m_frozenRows + 1; }
     [[nodiscard]] ROWCOL GetFirstScrollableCol() const { return m_frozenCols + 1; }
 
@@ -351,7 +349,6 @@ private:
     [[nodiscard]] long long ColX(ROWCOL col) const;
     [[nodiscard]] BOOL IsNavigable(ROWCOL row, ROWCOL col) const;
     BOOL ActivateCurrentCellControl(CGXControl** control);
-    void PaintTo(HDC dc, const CRect& clip);
     void DrawGridLines(CDC* dc, const CRect& area, ROWCOL firstRow, ROWCOL lastRow, ROWCOL firstCol,
                        ROWCOL lastCol);
     BOOL PasteText(const CString& text);

@@ -5,16 +5,14 @@ namespace {
 constexpr size_t kMaxUndoValues = 256;
 } // namespace
 
-void CGXGridParam::EnableUndo(BOOL enable)
-{
+void CGXGridParam::EnableUndo(BOOL enable) {
     m_undo = enable;
     if (!enable) {
         m_undoList.clear();
     }
 }
 
-void CGXGridParam::AddUndoValue(ROWCOL row, ROWCOL col, const CString& oldValue)
-{
+void CGXGridParam::AddUndoValue(ROWCOL row, ROWCOL col, const CString& oldValue) {
     if (!m_undo) {
         return;
     }
@@ -24,8 +22,7 @@ void CGXGridParam::AddUndoValue(ROWCOL row, ROWCOL col, const CString& oldValue)
     m_undoList.push_back({row, col, oldValue});
 }
 
-BOOL CGXGridParam::PopUndoValue(ROWCOL& row, ROWCOL& col, CString& oldValue)
-{
+BOOL CGXGridParam::PopUndoValue(ROWCOL& row, ROWCOL& col, CString& oldValue) {
     if (m_undoList.empty()) {
         return FALSE;
     }

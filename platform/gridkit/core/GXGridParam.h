@@ -20,8 +20,8 @@ enum GXSelectionFlags : UINT {
 // How the user may resize rows or columns (EnableTrackRowHeight, EnableTrackColWidth).
 enum GXTrackFlags : UINT {
     kTrackNone = 0x00,
-    kTrackInHeader = 0x02,     // by dragging a line between two headers
-    kTrackFitOnDblClk = 0x20,  // a double click on that line fits the size to the content
+    kTrackInHeader = 0x02,    // by dragging a line between two headers
+    kTrackFitOnDblClk = 0x20, // a double click on that line fits the size to the content
 };
 
 // What the user may do with a column by dragging its header (EnableMoveCols).

@@ -56,8 +56,8 @@ class CGXCellTipPlugin : public CGXPluginComponent {
 public:
     // factory: owned; null for the kit's. showAlways: also for texts that fit. delay: ms the
     // pointer rests before the tip shows.
-    CGXCellTipPlugin(CGXGridCore* grid, CGXCellTipWndFactory* factory = nullptr,
-                     BOOL showAlways = FALSE, BOOL reserved = FALSE, UINT delay = 500);
+    CGXCellTipPlugin(CGXGridCore* grid, CGXCellTipWndFactory* factory = nullptr, BOOL showAlways = FALSE,
+                     BOOL reserved = FALSE, UINT delay = 500);
     ~CGXCellTipPlugin() override;
 
     // Whether the control's cell under the pointer should show a tip.

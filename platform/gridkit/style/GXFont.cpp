@@ -2,61 +2,50 @@
 
 #include <cwchar>
 
-CGXFont& CGXFont::SetBold(BOOL bold)
-{
+CGXFont& CGXFont::SetBold(BOOL bold) {
     m_bold = bold ? TRUE : FALSE;
     return *this;
 }
 
-CGXFont& CGXFont::SetItalic(BOOL italic)
-{
+CGXFont& CGXFont::SetItalic(BOOL italic) {
     m_italic = italic ? TRUE : FALSE;
     return *this;
 }
 
-CGXFont& CGXFont::SetUnderline(BOOL underline)
-{
+CGXFont& CGXFont::SetUnderline(BOOL underline) {
     m_underline = underline ? TRUE : FALSE;
     return *this;
 }
 
-CGXFont& CGXFont::SetSize(int points)
-{
+CGXFont& CGXFont::SetSize(int points) {
     m_size = points;
     return *this;
 }
 
-CGXFont& CGXFont::SetFaceName(LPCWSTR faceName)
-{
+CGXFont& CGXFont::SetFaceName(LPCWSTR faceName) {
     m_faceName = CString(faceName ? faceName : L"");
     return *this;
 }
 
-BOOL CGXFont::IsEmpty() const
-{
+BOOL CGXFont::IsEmpty() const {
     return !m_bold && !m_italic && !m_underline && !m_size && !m_faceName;
 }
 
 namespace {
-template <class T>
-void TakeIfGiven(std::optional<T>& mine, const std::optional<T>& theirs)
-{
+template <class T> void TakeIfGiven(std::optional<T>& mine, const std::optional<T>& theirs) {
     if (theirs) {
         mine = theirs;
     }
 }
 
-template <class T>
-void TakeIfOpen(std::optional<T>& mine, const std::optional<T>& theirs)
-{
+template <class T> void TakeIfOpen(std::optional<T>& mine, const std::optional<T>& theirs) {
     if (!mine) {
         mine = theirs;
     }
 }
 } // namespace
 
-void CGXFont::Override(const CGXFont& other)
-{
+void CGXFont::Override(const CGXFont& other) {
     TakeIfGiven(m_bold, other.m_bold);
     TakeIfGiven(m_italic, other.m_italic);
     TakeIfGiven(m_underline, other.m_underline);
@@ -64,8 +53,7 @@ void CGXFont::Override(const CGXFont& other)
     TakeIfGiven(m_faceName, other.m_faceName);
 }
 
-void CGXFont::ApplyBase(const CGXFont& base)
-{
+void CGXFont::ApplyBase(const CGXFont& base) {
     TakeIfOpen(m_bold, base.m_bold);
     TakeIfOpen(m_italic, base.m_italic);
     TakeIfOpen(m_underline, base.m_underline);
@@ -73,8 +61,7 @@ void CGXFont::ApplyBase(const CGXFont& base)
     TakeIfOpen(m_faceName, base.m_faceName);
 }
 
-void CGXFont::FillLogFont(LOGFONTW& logFont, int zoomPercent, int pixelsPerInch) const
-{
+void CGXFont::FillLogFont(LOGFONTW& logFont, int zoomPercent, int pixelsPerInch) const {
     logFont = LOGFONTW{};
     logFont.lfHeight = -MulDiv(GetSize() * zoomPercent, pixelsPerInch, 72 * 100);
     logFont.lfWeight = GetBold() ? FW_BOLD : FW_NORMAL;
@@ -86,9 +73,7 @@ void CGXFont::FillLogFont(LOGFONTW& logFont, int zoomPercent, int pixelsPerInch)
     wcsncpy(logFont.lfFaceName, static_cast<LPCWSTR>(face), LF_FACESIZE - 1);
 }
 
-BOOL CGXFont::operator==(const CGXFont& other) const
-{
-    return m_bold == other.m_bold && m_italic == other.m_italic &&
-           m_underline == other.m_underline && m_size == other.m_size &&
-           m_faceName == other.m_faceName;
+BOOL CGXFont::operator==(const CGXFont& other) const {
+    return m_bold == other.m_bold && m_italic == other.m_italic && m_underline == other.m_underline &&
+           m_size == other.m_size && m_faceName == other.m_faceName;
 }

@@ -16,9 +16,7 @@ public:
     CGXRange() = default;
     CGXRange(ROWCOL row, ROWCOL col) : top(row), left(col), bottom(row), right(col) {}
     CGXRange(ROWCOL topRow, ROWCOL leftCol, ROWCOL bottomRow, ROWCOL rightCol)
-        : top(topRow), left(leftCol), bottom(bottomRow), right(rightCol)
-    {
-    }
+        : top(topRow), left(leftCol), bottom(bottomRow), right(rightCol) {}
 
     CGXRange& SetCells(ROWCOL topRow, ROWCOL leftCol, ROWCOL bottomRow, ROWCOL rightCol);
     CGXRange& SetCells(ROWCOL row, ROWCOL col) { return SetCells(row, col, row, col); }

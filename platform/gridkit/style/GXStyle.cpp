@@ -3,15 +3,12 @@
 #include "platform/gridkit/style/GXSysData.h"
 
 namespace {
-const CString& EmptyText()
-{
+const CString& EmptyText() {
     static const CString empty;
     return empty;
 }
 
-template <class T>
-void Lay(std::optional<T>& mine, const std::optional<T>& theirs, GXStyleMode mode)
-{
+template <class T> void Lay(std::optional<T>& mine, const std::optional<T>& theirs, GXStyleMode mode) {
     switch (mode) {
     case kStyleOverride:
         if (theirs) {
@@ -35,95 +32,79 @@ void Lay(std::optional<T>& mine, const std::optional<T>& theirs, GXStyleMode mod
 }
 } // namespace
 
-CGXStyle& CGXStyle::SetValue(LPCWSTR text)
-{
+CGXStyle& CGXStyle::SetValue(LPCWSTR text) {
     m_value = CString(text ? text : L"");
     return *this;
 }
 
-CGXStyle& CGXStyle::SetValue(long value)
-{
+CGXStyle& CGXStyle::SetValue(long value) {
     m_value = CGXUserAttribute(value).GetValue();
     return *this;
 }
 
-const CString& CGXStyle::GetValue() const
-{
+const CString& CGXStyle::GetValue() const {
     return m_value ? *m_value : EmptyText();
 }
 
-CGXStyle& CGXStyle::SetControl(WORD controlId)
-{
+CGXStyle& CGXStyle::SetControl(WORD controlId) {
     m_control = controlId;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetReadOnly(BOOL readOnly)
-{
+CGXStyle& CGXStyle::SetReadOnly(BOOL readOnly) {
     m_readOnly = readOnly ? TRUE : FALSE;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetEnabled(BOOL enabled)
-{
+CGXStyle& CGXStyle::SetEnabled(BOOL enabled) {
     m_enabled = enabled ? TRUE : FALSE;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetHorizontalAlignment(DWORD alignment)
-{
+CGXStyle& CGXStyle::SetHorizontalAlignment(DWORD alignment) {
     m_hAlign = alignment;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetVerticalAlignment(DWORD alignment)
-{
+CGXStyle& CGXStyle::SetVerticalAlignment(DWORD alignment) {
     m_vAlign = alignment;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetWrapText(BOOL wrap)
-{
+CGXStyle& CGXStyle::SetWrapText(BOOL wrap) {
     m_wrapText = wrap ? TRUE : FALSE;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetAutoSize(BOOL autoSize)
-{
+CGXStyle& CGXStyle::SetAutoSize(BOOL autoSize) {
     m_autoSize = autoSize ? TRUE : FALSE;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetMaxLength(WORD maxLength)
-{
+CGXStyle& CGXStyle::SetMaxLength(WORD maxLength) {
     m_maxLength = maxLength;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetInterior(COLORREF color)
-{
+CGXStyle& CGXStyle::SetInterior(COLORREF color) {
     m_interior = color;
     return *this;
 }
 
-COLORREF CGXStyle::GetInterior() const
-{
+COLORREF CGXStyle::GetInterior() const {
     return m_interior.value_or(GXGetSysData()->GetSysColor(COLOR_WINDOW));
 }
 
-CGXStyle& CGXStyle::SetTextColor(COLORREF color)
-{
+CGXStyle& CGXStyle::SetTextColor(COLORREF color) {
     m_textColor = color;
     return *this;
 }
 
-COLORREF CGXStyle::GetTextColor() const
-{
+COLORREF CGXStyle::GetTextColor() const {
     return m_textColor.value_or(GXGetSysData()->GetSysColor(COLOR_WINDOWTEXT));
 }
 
-CGXStyle& CGXStyle::SetFont(const CGXFont& font, GXStyleMode mode)
-{
+CGXStyle& CGXStyle::SetFont(const CGXFont& font, GXStyleMode mode) {
     switch (mode) {
     case kStyleOverride:
         m_font.Override(font);
@@ -141,66 +122,55 @@ CGXStyle& CGXStyle::SetFont(const CGXFont& font, GXStyleMode mode)
     return *this;
 }
 
-CGXStyle& CGXStyle::SetChoiceList(LPCWSTR choices)
-{
+CGXStyle& CGXStyle::SetChoiceList(LPCWSTR choices) {
     m_choiceList = CString(choices ? choices : L"");
     return *this;
 }
 
-const CString& CGXStyle::GetChoiceList() const
-{
+const CString& CGXStyle::GetChoiceList() const {
     return m_choiceList ? *m_choiceList : EmptyText();
 }
 
-CGXStyle& CGXStyle::SetDraw3dFrame(int frame)
-{
+CGXStyle& CGXStyle::SetDraw3dFrame(int frame) {
     m_draw3dFrame = frame;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetTriState(BOOL triState)
-{
+CGXStyle& CGXStyle::SetTriState(BOOL triState) {
     m_triState = triState ? TRUE : FALSE;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetItemDataPtr(void* data)
-{
+CGXStyle& CGXStyle::SetItemDataPtr(void* data) {
     m_itemData = data;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetUserAttribute(WORD id, const CGXUserAttribute& value)
-{
+CGXStyle& CGXStyle::SetUserAttribute(WORD id, const CGXUserAttribute& value) {
     m_userAttributes[id] = value;
     return *this;
 }
 
-CGXStyle& CGXStyle::SetUserAttribute(WORD id, LPCWSTR text)
-{
+CGXStyle& CGXStyle::SetUserAttribute(WORD id, LPCWSTR text) {
     return SetUserAttribute(id, CGXUserAttribute(text));
 }
 
-CGXStyle& CGXStyle::SetUserAttribute(WORD id, long value)
-{
+CGXStyle& CGXStyle::SetUserAttribute(WORD id, long value) {
     return SetUserAttribute(id, CGXUserAttribute(value));
 }
 
-const CGXUserAttribute& CGXStyle::GetUserAttribute(WORD id) const
-{
+const CGXUserAttribute& CGXStyle::GetUserAttribute(WORD id) const {
     static const CGXUserAttribute empty;
     const auto found = m_userAttributes.find(id);
     return found == m_userAttributes.end() ? empty : found->second;
 }
 
-CGXStyle& CGXStyle::RemoveUserAttribute(WORD id)
-{
+CGXStyle& CGXStyle::RemoveUserAttribute(WORD id) {
     m_userAttributes.erase(id);
     return *this;
 }
 
-void CGXStyle::ChangeStyle(const CGXStyle& other, GXStyleMode mode)
-{
+void CGXStyle::ChangeStyle(const CGXStyle& other, GXStyleMode mode) {
     if (mode == kStyleCopy) {
         *this = other;
         return;
@@ -234,10 +204,8 @@ void CGXStyle::ChangeStyle(const CGXStyle& other, GXStyleMode mode)
     }
 }
 
-BOOL CGXStyle::IsEmpty() const
-{
-    return !m_value && !m_control && !m_readOnly && !m_enabled && !m_hAlign && !m_vAlign &&
-           !m_wrapText && !m_autoSize && !m_maxLength && !m_interior && !m_textColor &&
-           !m_choiceList && !m_draw3dFrame && !m_triState && !m_itemData && m_font.IsEmpty() &&
-           m_userAttributes.empty();
+BOOL CGXStyle::IsEmpty() const {
+    return !m_value && !m_control && !m_readOnly && !m_enabled && !m_hAlign && !m_vAlign && !m_wrapText &&
+           !m_autoSize && !m_maxLength && !m_interior && !m_textColor && !m_choiceList && !m_draw3dFrame &&
+           !m_triState && !m_itemData && m_font.IsEmpty() && m_userAttributes.empty();
 }

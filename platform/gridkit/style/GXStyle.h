@@ -111,7 +111,9 @@ public:
     CGXStyle& SetUserAttribute(WORD id, LPCWSTR text);
     CGXStyle& SetUserAttribute(WORD id, long value);
     CGXStyle& SetUserAttribute(WORD id, int value) { return SetUserAttribute(id, long{value}); }
-    CGXStyle& SetUserAttribute(WORD id, DWORD value) { return SetUserAttribute(id, static_cast<long>(value)); }
+    CGXStyle& SetUserAttribute(WORD id, DWORD value) {
+        return SetUserAttribute(id, static_cast<long>(value));
+    }
     // An empty attribute when absent.
     [[nodiscard]] const CGXUserAttribute& GetUserAttribute(WORD id) const;
     [[nodiscard]] BOOL GetIncludeUserAttribute(WORD id) const { return m_userAttributes.count(id) != 0; }

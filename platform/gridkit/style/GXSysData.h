@@ -22,7 +22,6 @@ public:
 };
 
 [[nodiscard]] CGXAppData* GXGetAppState();
-[[nodiscard]] inline GX_SYS_DATA* GXGetSysData()
-{
+[[nodiscard]] inline GX_SYS_DATA* GXGetSysData() {
     return &GXGetAppState()->m_sysData;
 }
