@@ -1,0 +1,118 @@
+#include "pvconfigcomponents/edits/EditIntegerMask2.h"
+
+#include "platform/classlib/String.h"
+#include "pvconfigcomponents/values/CnvTextToBinHex.h"
+#include "pvconfigcomponents/values/CnvTextToValue.h"
+
+#include <memory>
+
+CEditIntegerMask2* CEditIntegerMask2::GetInstance() {
+    static const std::unique_ptr<CEditIntegerMask2> instance(new CEditIntegerMask2);
+    return instance.get();
+}
+
+void CEditIntegerMask2::SetRadix(int radix) {
+    m_radix = radix;
+}
+
+int CEditIntegerMask2::GetRadix() const {
+    return m_radix;
+}
+
+void CEditIntegerMask2::SetDataType(int dataType) {
+    m_dataType = dataType;
+}
+
+int CEditIntegerMask2::GetDataType() const {
+    return m_dataType;
+}
+
+HRESULT CEditIntegerMask2::IsValidChar(wchar_t c) {
+    if (c == L'+' || c == L'-') {
+        return S_OK;
+    }
+    bool digit = false;
+    switch (m_radix) {
+    case 2:
+        digit = c == L'0' || c == L'1';
+        break;
+    case 8:
+        digit = c >= L'0' && c <= L'7';
+        break;
+    case 10:
+        digit = c >= L'0' && c <= L'9';
+        break;
+    case 16:
+        digit = (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F') || (c >= L'a' && c <= L'f');
+        break;
+    default:
+        break;
+    }
+    return digit ? S_OK : E_FAIL;
+}
+
+HRESULT CEditIntegerMask2::ValidateText(const CString& text) {
+    long value = 0;
+    CString digits;
+    int radix = 0;
+    return CCnvTextToBinHex::GetInstance()->ConvertTextToValue(text, m_dataType, &value, digits, &radix,
+                                                               nullptr);
+}
+
+CString CEditIntegerMask2::WithRadixPrefix(const CString& text) const {
+    const wchar_t* prefix = nullptr;
+    switch (m_radix) {
+    case 2:
+        prefix = L"2#";
+        break;
+    case 8:
+        prefix = L"8#";
+        break;
+    case 16:
+        prefix = L"16#";
+        break;
+    default:
+        return text;
+    }
+    if (text.Find(prefix) != -1) {
+        return text;
+    }
+    return CString(prefix) + text;
+}
+
+HRESULT CEditIntegerMask2::NormalizeValueText(CString& text, BOOL* changed, CPromptInfo* prompt) {
+    if (!changed) {
+        return E_INVALIDARG;
+    }
+    *changed = FALSE;
+    long value = 0;
+    CString digits;
+    int radix = 0;
+    const HRESULT hr = CCnvTextToBinHex::GetInstance()->ConvertTextToValue(WithRadixPrefix(text), m_dataType,
+                                                                           &value, digits, &radix, prompt);
+    if (FAILED(hr)) {
+        return hr;
+    }
+    *changed = CCnvTextToValue::StripLeadingZeros(text);
+    return S_OK;
+}
+
+void CEditIntegerMask2::ConvertToRadixText(LPCWSTR text, CString* out) {
+    if (!out) {
+        return;
+    }
+    const CString given(text);
+    long value = 0;
+    CString digits;
+    int radix = 0;
+    CString canonical;
+    CCnvTextToBinHex* converter = CCnvTextToBinHex::GetInstance();
+    // The converter already gives the value at the width of the data type, sign-extended.
+    if (SUCCEEDED(converter->ConvertTextToValue(WithRadixPrefix(given), m_dataType, &value, digits, &radix,
+                                                nullptr)) &&
+        SUCCEEDED(converter->ConvertValueToText(value, m_dataType, radix, canonical))) {
+        *out = canonical;
+        return;
+    }
+    *out = given;
+}
