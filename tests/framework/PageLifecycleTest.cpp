@@ -1,0 +1,160 @@
+// A page's life as the host drives it, from its class factory to the last Release, with a switch of
+// the user's language on the way.
+#include "tests/framework/support/PageFixture.h"
+#include "tests/framework/support/TempFolder.h"
+#include "tests/support/QevLogCapture.h"
+
+#include "platform/classlib/owners/Bstr.h"
+
+#include <iterator>
+
+namespace vq::test {
+namespace {
+
+constexpr LCID kEnglish = 1033;
+constexpr LCID kGerman = 1031;
+constexpr LCID kFrench = 1036;
+constexpr UINT_PTR kTimerId = IDD_TEST_PERIODIC;
+
+bool EndsWithNoCase(const std::wstring& text, const std::wstring& tail) {
+    if (text.size() < tail.size()) {
+        return false;
+    }
+    return ::lstrcmpiW(text.c_str() + (text.size() - tail.size()), tail.c_str()) == 0;
+}
+
+std::wstring Title(IPVPanel* panel) {
+    CBstr title;
+    EXPECT_EQ(panel->GetTitle(title.Put()), S_OK);
+    return title.Get() ? title.c_str() : L"";
+}
+
+using PageLifecycleTest = CPageTest;
+
+TEST_F(PageLifecycleTest, FromFactoryToLastRelease) {
+    IUnknown* const hostObjects[] = {m_parent->Unknown(), m_host.Module().Unknown(),
+                                     m_host.DialogManager().Unknown()};
+    ULONG firstCounts[std::size(hostObjects)] = {};
+    for (size_t i = 0; i < std::size(hostObjects); ++i) {
+        firstCounts[i] = RefCount(hostObjects[i]);
+    }
+    ASSERT_EQ(Dll().CanUnloadNow(), S_OK);
+
+    TComPtr<IClassFactory> factory;
+    ASSERT_EQ(Dll().GetClassObject(CLSID_TestPeriodicPage, IID_IClassFactory, factory.PutVoid()), S_OK);
+    IPVChild* page = nullptr;
+    ASSERT_EQ(factory->CreateInstance(nullptr, __uuidof(IPVChild), reinterpret_cast<void**>(&page)), S_OK);
+    factory.Reset();
+    EXPECT_EQ(Dll().CanUnloadNow(), S_FALSE);
+
+    ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
+    auto panel = Face<IPVPanel>(page);
+    ASSERT_EQ(panel->Create(Frame()), S_OK);
+    HWND window = Dll().Probe(page).window;
+    ASSERT_TRUE(::IsWindow(window));
+    EXPECT_EQ(::GetParent(window), Frame());
+    EXPECT_EQ(Title(panel.Get()), L"Periodic Page");
+    SIZE englishSize{};
+    ASSERT_EQ(panel->GetSize(&englishSize), S_OK);
+    const RECT place{0, 0, englishSize.cx, englishSize.cy};
+    EXPECT_EQ(panel->Move(&place), S_OK);
+    EXPECT_EQ(panel->Show(SW_SHOW), S_OK);
+    EXPECT_TRUE(::IsWindowVisible(window));
+
+    ASSERT_EQ(page->OnActivate(), S_OK);
+    EXPECT_TRUE(Dll().Probe(page).timerArmed);
+    EXPECT_EQ(Dll().Bench().refreshCount, 1);
+    ::SendMessageW(window, WM_TIMER, kTimerId, 0);
+    EXPECT_EQ(Dll().Bench().refreshCount, 2);
+    EXPECT_TRUE(Dll().Probe(page).timerArmed);
+
+    // German: templates, texts and help come from the German files from now on.
+    ASSERT_EQ(Dll().AppState().resourceLcid, kEnglish);
+    ASSERT_EQ(page->SetLocale(kGerman), S_OK);
+    TestAppState state = Dll().AppState();
+    EXPECT_EQ(state.resourceLcid, kGerman);
+    EXPECT_STREQ(state.language, L"Deutsch");
+    EXPECT_TRUE(EndsWithNoCase(state.helpFilePath, L"\\PVTestPagesDEU.chm")) << state.helpFilePath;
+    SIZE germanSize{};
+    ASSERT_EQ(panel->GetSize(&germanSize), S_OK);
+    EXPECT_GT(germanSize.cx, englishSize.cx) << "the German template is wider";
+    EXPECT_GT(germanSize.cy, englishSize.cy);
+    EXPECT_EQ(page->SetLocale(kGerman), S_OK) << "the language already loaded";
+
+    // The host makes the window anew in the new language.
+    ASSERT_EQ(page->OnDeactivate(), S_OK);
+    ASSERT_EQ(panel->Destroy(), S_OK);
+    ASSERT_EQ(panel->Create(Frame()), S_OK);
+    window = Dll().Probe(page).window;
+    EXPECT_EQ(Title(panel.Get()), L"Periodische Seite");
+    ASSERT_EQ(panel->Show(SW_SHOW), S_OK);
+    ASSERT_EQ(page->OnActivate(), S_OK);
+    EXPECT_TRUE(Dll().Probe(page).timerArmed);
+
+    // A language without files changes nothing.
+    EXPECT_EQ(page->SetLocale(kFrench), E_FAIL);
+    EXPECT_EQ(Dll().AppState().resourceLcid, kGerman);
+    ASSERT_EQ(page->SetLocale(kEnglish), S_OK);
+    state = Dll().AppState();
+    EXPECT_EQ(state.resourceLcid, kEnglish);
+    EXPECT_STREQ(state.language, L"English");
+    EXPECT_TRUE(EndsWithNoCase(state.helpFilePath, L"\\PVTestPagesENU.chm"));
+
+    EXPECT_EQ(page->OnDeactivate(), S_OK);
+    EXPECT_FALSE(Dll().Probe(page).timerArmed);
+    EXPECT_FALSE(::KillTimer(window, kTimerId));
+    QevLogCapture log;
+    EXPECT_EQ(panel->Destroy(), S_OK);
+    EXPECT_FALSE(::IsWindow(window));
+    panel.Reset();
+    EXPECT_EQ(page->Release(), 0u);
+    EXPECT_EQ(log.Count(), 0u);
+
+    EXPECT_EQ(Dll().CanUnloadNow(), S_OK);
+    for (size_t i = 0; i < std::size(hostObjects); ++i) {
+        EXPECT_EQ(RefCount(hostObjects[i]), firstCounts[i]) << "host object " << i;
+    }
+}
+
+TEST_F(PageLifecycleTest, ApplicationStartedWithEnglishFilesAndHelp) {
+    const TestAppState state = Dll().AppState();
+    EXPECT_EQ(state.resourceLcid, kEnglish);
+    EXPECT_TRUE(state.withHelp);
+    EXPECT_STREQ(state.language, L"English");
+    EXPECT_TRUE(EndsWithNoCase(state.helpFilePath, L"\\PVTestPagesENU.chm"));
+    EXPECT_NE(::GetFileAttributesW(state.helpFilePath), INVALID_FILE_ATTRIBUTES);
+}
+
+// Both files of a language must be there before either is switched.
+TEST_F(PageLifecycleTest, LanguageWithoutItsHelpFileIsNotLoaded) {
+    CTempFolder folder;
+    const std::wstring source = TestPagesDir();
+    ASSERT_TRUE(folder.Copy(source + L"PVTestPages.dll", L"PVTestPagesCopy.dll"));
+    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesENU.dll", L"PVTestPagesCopyENU.dll"));
+    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesENU.chm", L"PVTestPagesCopyENU.chm"));
+    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesDEU.dll", L"PVTestPagesCopyDEU.dll"));
+
+    const HMODULE copy = ::LoadLibraryW((folder.Path() + L"PVTestPagesCopy.dll").c_str());
+    ASSERT_NE(copy, nullptr) << ::GetLastError();
+    const auto getClassObject = LoadExport<GetClassObjectFn>(copy, "DllGetClassObject");
+    const auto appState = LoadExport<TestPagesAppStateFn>(copy, "TestPagesAppState");
+    const auto canUnloadNow = LoadExport<CanUnloadNowFn>(copy, "DllCanUnloadNow");
+    ASSERT_TRUE(getClassObject && appState && canUnloadNow);
+    {
+        TComPtr<IClassFactory> factory;
+        ASSERT_EQ(getClassObject(CLSID_TestPlainPage, IID_IClassFactory, factory.PutVoid()), S_OK);
+        TComPtr<IPVChild> page;
+        ASSERT_EQ(factory->CreateInstance(nullptr, __uuidof(IPVChild), page.PutVoid()), S_OK);
+        EXPECT_EQ(page->SetLocale(kGerman), E_FAIL);
+        TestAppState state{};
+        ASSERT_EQ(appState(&state), S_OK);
+        EXPECT_EQ(state.resourceLcid, kEnglish);
+        EXPECT_STREQ(state.language, L"English");
+        EXPECT_TRUE(EndsWithNoCase(state.helpFilePath, L"\\PVTestPagesCopyENU.chm"));
+    }
+    EXPECT_EQ(canUnloadNow(), S_OK);
+    EXPECT_TRUE(::FreeLibrary(copy));
+}
+
+} // namespace
+} // namespace vq::test

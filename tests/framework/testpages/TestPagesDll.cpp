@@ -1,0 +1,113 @@
+// PVTestPages.dll: the entry point, the page registrations, the application object, the four COM
+// exports and the test-only exports.
+#include "platform/classlib/ModuleState.h"
+#include "platform/classlib/WinApp.h"
+#include "pvconfigcomponents/app/ResourceDllManager.h"
+#include "pvconfigcomponents/server/PropPageClassFactory.h"
+#include "tests/framework/testpages/TestPages.h"
+#include "tests/framework/testpages/TestPagesApp.h"
+
+#include <windows.h>
+
+#include <cwchar>
+#include <iterator>
+
+namespace {
+
+// Registrations first, then the application object, as in the product.
+const TPropPageRegistration<CTestPeriodicPage> g_periodicPage(kTestPeriodicPageName);
+const TPropPageRegistration<CTestEnumPage> g_enumPage(kTestEnumPageName);
+const TPropPageRegistration<CTestPlainPage> g_plainPage(kTestPlainPageName);
+
+CTestPagesApp theApp;
+
+// The page behind any of its faces, if it is one of ours.
+template <class TPage> TPage* PageFrom(IUnknown* page) {
+    IPVChild* child = nullptr;
+    if (!page || FAILED(page->QueryInterface(__uuidof(IPVChild), reinterpret_cast<void**>(&child)))) {
+        return nullptr;
+    }
+    child->Release();
+    return dynamic_cast<TPage*>(child);
+}
+
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        ::DisableThreadLibraryCalls(instance);
+        return AfxDllProcessAttach(instance);
+    case DLL_PROCESS_DETACH:
+        AfxDllProcessDetach();
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}
+
+extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
+    CModuleStateScope state;
+    return PageServerGetClassObject(clsid, iid, object);
+}
+
+extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() {
+    CModuleStateScope state;
+    return PageServerCanUnloadNow();
+}
+
+extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
+    CModuleStateScope state;
+    return PageServerRegister();
+}
+
+extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
+    CModuleStateScope state;
+    return PageServerUnregister();
+}
+
+extern "C" TestBench* TestPagesBench() {
+    return &Bench();
+}
+
+extern "C" HRESULT TestPagesProbePage(IUnknown* page, TestPageProbe* probe) {
+    CModuleStateScope state;
+    if (!probe) {
+        return E_POINTER;
+    }
+    *probe = TestPageProbe{};
+    if (auto* periodic = PageFrom<CTestPeriodicPage>(page)) {
+        probe->window = periodic->GetSafeHwnd();
+        probe->templateId = periodic->GetTemplateId();
+        probe->timerArmed = periodic->IsTimerArmed();
+        return S_OK;
+    }
+    if (auto* other = PageFrom<CPVPanel>(page)) {
+        probe->window = other->GetSafeHwnd();
+        probe->templateId = other->GetTemplateId();
+        return S_OK;
+    }
+    return E_NOINTERFACE;
+}
+
+extern "C" HRESULT TestPagesStartPeriodic(IUnknown* page, BOOL fireNow) {
+    CModuleStateScope state;
+    auto* periodic = PageFrom<CTestPeriodicPage>(page);
+    return periodic ? periodic->StartPeriodicEvent(fireNow != FALSE) : E_NOINTERFACE;
+}
+
+extern "C" HRESULT TestPagesAppState(TestAppState* out) {
+    CModuleStateScope state;
+    if (!out) {
+        return E_POINTER;
+    }
+    *out = TestAppState{};
+    out->resourceLcid = theApp.GetResourceLCID();
+    out->withHelp = theApp.RunsWithHelp();
+    if (theApp.m_pszHelpFilePath) {
+        std::wcsncpy(out->helpFilePath, theApp.m_pszHelpFilePath, MAX_PATH - 1);
+    }
+    ::LoadStringW(AfxGetResourceHandle(), IDS_TEST_LANGUAGE, out->language,
+                  static_cast<int>(std::size(out->language)));
+    return S_OK;
+}
