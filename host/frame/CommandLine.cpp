@@ -29,6 +29,7 @@ std::optional<CHostOptions> ParseCommandLine(const wchar_t* commandLine, std::ws
                 return std::nullopt;
             }
             options.family = *family;
+            options.familyGiven = true;
         } else if (name == L"--dll") {
             options.dllPath = value;
         } else if (name == L"--tour") {

@@ -10,8 +10,9 @@
 
 struct CHostOptions {
     Family family = Family::T61;
-    std::wstring dllPath; // empty: PVVelquorT61E.dll beside host.exe
-    std::wstring tourDir; // empty: an interactive session
+    bool familyGiven = false; // a tour without a family visits both
+    std::wstring dllPath;     // empty: PVVelquorT61E.dll beside host.exe
+    std::wstring tourDir;     // empty: an interactive session
     LCID lcid = 1033;
 };
 

@@ -426,7 +426,9 @@ void CPropertyFrame::SetTarvelMode(long mode) {
     (void)m_host.ChangeTarvelMode(mode);
     for (const auto& page : m_pages) {
         if (IPVEventHandler2* events = page->Events()) {
-            (void)events->TarvelStateChanged(kTarvelFlagModeChanged);
+            if (const HRESULT hr = events->TarvelStateChanged(kTarvelFlagModeChanged); FAILED(hr)) {
+                ShowPageFailure(*page, L"IPVEventHandler2::TarvelStateChanged", hr);
+            }
         }
     }
     SetStatus(L"Controller mode: " + std::wstring(kModes[mode].name));
@@ -499,7 +501,9 @@ void CPropertyFrame::SendModuleEvent(UINT command) {
     }
     for (const auto& page : m_pages) {
         if (IPVEventHandler2* events = page->Events()) {
-            (void)(events->*(event->handler))();
+            if (const HRESULT hr = (events->*(event->handler))(); FAILED(hr)) {
+                ShowPageFailure(*page, event->name, hr);
+            }
         }
     }
     if (event->dispId != 0) {
@@ -516,7 +520,9 @@ void CPropertyFrame::OnChildModified(IUnknown* child) {
     const TComPtr<IUnknown> identity = QueryAs<IUnknown>(child);
     for (const auto& page : m_pages) {
         if (page->Identity() != identity.Get()) {
-            (void)page->OnModified(child);
+            if (const HRESULT hr = page->OnModified(child); FAILED(hr)) {
+                ShowPageFailure(*page, L"IPVChild::OnModified", hr);
+            }
         }
     }
 }
@@ -540,9 +546,13 @@ HRESULT CPropertyFrame::ChangeModuleDefinition() {
 void CPropertyFrame::AfterModuleDefinitionChange() {
     for (const auto& page : m_pages) {
         if (IPVEventHandler2* events = page->Events()) {
-            (void)events->ModuleDefinitionChanged();
+            if (const HRESULT hr = events->ModuleDefinitionChanged(); FAILED(hr)) {
+                ShowPageFailure(*page, L"IPVEventHandler2::ModuleDefinitionChanged", hr);
+            }
         }
-        (void)page->PostModDefChange();
+        if (const HRESULT hr = page->PostModDefChange(); FAILED(hr)) {
+            ShowPageFailure(*page, L"IPVChild::PostModDefChange", hr);
+        }
     }
     (void)m_host.Module().FireEvent(kDispModuleDefinitionChanged);
     SetStatus(L"Module definition changed.");

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -81,7 +82,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ::InitCommonControlsEx(&controls);
     int exitCode = kExitNoProfile;
     try {
-        exitCode = RunHost(*options);
+        if (options->tourDir.empty() || options->familyGiven) {
+            exitCode = RunHost(*options);
+        } else {
+            exitCode = 0;
+            for (Family family : {Family::T61, Family::T65}) {
+                CHostOptions one = *options;
+                one.family = family;
+                exitCode = std::max(exitCode, RunHost(one));
+            }
+        }
     } catch (...) {
         Complain(options->tourDir.empty(), L"The host stopped on an unexpected error.");
     }

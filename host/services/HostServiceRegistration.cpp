@@ -4,6 +4,7 @@
 #include "host/services/PromptService.h"
 #include "host/services/ServiceFactory.h"
 #include "host/services/StringService.h"
+#include "platform/logger/QevLog.h"
 
 CHostServices::CHostServices(std::shared_ptr<CHostState> state) {
     const auto prompts = MakeComObject<CServiceFactory>(
@@ -28,6 +29,7 @@ void CHostServices::Register(REFCLSID clsid, IUnknown* factory) {
     const HRESULT hr =
         ::CoRegisterClassObject(clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
     if (FAILED(hr)) {
+        QEV_LOG_ERROR(L"A host service cannot be registered with COM.");
         m_result = SUCCEEDED(m_result) ? hr : m_result;
         return;
     }
