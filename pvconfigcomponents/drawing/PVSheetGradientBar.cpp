@@ -14,12 +14,13 @@ CPVSheetGradientBar::CPVSheetGradientBar()
     : m_middleColor(::GetSysColor(COLOR_ACTIVECAPTION)), m_edgeColor(RGB(0, 0, 255)) {}
 
 COLORREF CPVSheetGradientBar::RowColor(int row, int height, int steps, COLORREF edge, COLORREF middle) {
-    if (row == 0 || row == height - 1) {
-        return edge;
-    }
+    // The middle row is drawn last, so it wins over an edge row in a band of one or two rows.
     const int half = height / 2;
     if (row == half) {
         return middle;
+    }
+    if (row == 0 || row == height - 1) {
+        return edge;
     }
     const int i = row < half ? row : height - 1 - row;
     auto shade = [&](int shift) {
