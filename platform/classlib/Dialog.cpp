@@ -207,6 +207,18 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
     }
 }
 
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+    if (!m_hWnd || !msg) {
+        return FALSE;
+    }
+    const bool input = (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) ||
+                       (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST);
+    if (!input || (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd))) {
+        return FALSE;
+    }
+    return ::IsDialogMessageW(m_hWnd, msg);
+}
+
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);

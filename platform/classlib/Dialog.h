@@ -42,6 +42,9 @@ public:
     void NextDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
     void PrevDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
 
+    // Keyboard and mouse input to the dialog or its controls goes through IsDialogMessage, so that a
+    // modeless dialog inside another window's loop gets its own Tab and arrow navigation.
+    BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     UINT m_nIDHelp = 0;

@@ -125,6 +125,24 @@ TEST(CDialog, DataExchangeFillsSavesAndValidates) {
     EXPECT_EQ(nullptr, dialog.m_nameEdit.m_hWnd) << "the control's object detaches with its window";
 }
 
+TEST(CDialog, ModelessDialogNavigatesThroughPreTranslate) {
+    CDataDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_DATA));
+    dialog.ShowWindow(SW_SHOW);
+    const HWND name = ::GetDlgItem(dialog, IDC_NAME);
+    ::SetFocus(name);
+    ASSERT_EQ(name, ::GetFocus());
+    // As the host's loop does for a page: the walk from the focused control reaches the dialog.
+    MSG tab{name, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(WalkPreTranslateTree(dialog.m_hWnd, &tab));
+    EXPECT_EQ(::GetDlgItem(dialog, IDC_COUNT), ::GetFocus());
+    MSG outside{nullptr, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_FALSE(dialog.PreTranslateMessage(&outside));
+    MSG paint{name, WM_PAINT, 0, 0, 0, {}};
+    EXPECT_FALSE(dialog.PreTranslateMessage(&paint)) << "only input is the dialog manager's";
+    ASSERT_TRUE(dialog.DestroyWindow());
+}
+
 // Sends itself a key when it starts; which key decides how the dialog manager ends it.
 class CKeyDialog : public CDataDialog {
 public:
