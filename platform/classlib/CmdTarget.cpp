@@ -20,7 +20,7 @@ LPDISPATCH CCmdTarget::GetIDispatch(BOOL addRef) noexcept {
     return &m_xDispatch;
 }
 
-HRESULT CCmdTarget::ExternalQueryInterface(REFIID iid, void** object) noexcept {
+HRESULT CCmdTarget::ExternalQueryInterface(REFIID iid, void** object) {
     if (!object) {
         return E_POINTER;
     }
@@ -89,7 +89,10 @@ HRESULT CCmdTarget::InvokeEntry(const CDispatchEntry& entry, const DISPPARAMS& p
 
 HRESULT STDMETHODCALLTYPE CCmdTarget::CDispatch::QueryInterface(REFIID iid, void** object) {
     AFX_MANAGE_STATE_SCOPE();
-    return m_pOwner->ExternalQueryInterface(iid, object);
+    if (object) {
+        *object = nullptr;
+    }
+    return GuardHResult([&] { return m_pOwner->ExternalQueryInterface(iid, object); });
 }
 
 ULONG STDMETHODCALLTYPE CCmdTarget::CDispatch::AddRef() {

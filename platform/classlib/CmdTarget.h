@@ -120,7 +120,7 @@ public:
     // The count starts at 1, owned by whoever made the object; the last release calls OnFinalRelease.
     ULONG ExternalAddRef() noexcept { return InternalAddRef(); }
     ULONG ExternalRelease() noexcept { return InternalRelease(); }
-    HRESULT ExternalQueryInterface(REFIID iid, void** object) noexcept;
+    HRESULT ExternalQueryInterface(REFIID iid, void** object);
     ULONG InternalAddRef() noexcept;
     ULONG InternalRelease() noexcept;
     [[nodiscard]] LONG GetRefCount() const noexcept { return m_dwRef; }
