@@ -1,6 +1,7 @@
 #include "pvconfigcomponents/drawing/PVSheetGradientBar.h"
 
 #include "platform/classlib/Dc.h"
+#include "platform/classlib/owners/SelectObject.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void CPVSheetGradientBar::CreateCaptionFont() {
 void CPVSheetGradientBar::OnPaint() {
     CPaintDC dc(this);
     CreateCaptionFont();
-    const HGDIOBJ previousFont = m_captionFont.GetSafeHandle() ? dc.SelectObject(&m_captionFont) : nullptr;
+    const CSelectObject font(dc.GetSafeHdc(), m_captionFont.GetSafeHandle());
 
     CRect client;
     GetClientRect(&client);
@@ -69,11 +70,10 @@ void CPVSheetGradientBar::OnPaint() {
     // Each row once, in the order of the shading: edges, the shaded pairs, the middle last.
     auto fillRow = [&](int row) {
         const COLORREF color = RowColor(row, height, steps > 0 ? steps : 1, m_edgeColor, m_middleColor);
-        const HBRUSH brush = ::CreateSolidBrush(color);
-        const HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), brush);
+        CBrush brush;
+        brush.CreateSolidBrush(color);
+        const CSelectObject selected(dc.GetSafeHdc(), brush.GetSafeHandle());
         ::PatBlt(dc.GetSafeHdc(), 0, row, width, 1, PATCOPY);
-        ::SelectObject(dc.GetSafeHdc(), previous);
-        ::DeleteObject(brush);
     };
     if (height > 0) {
         fillRow(0);
@@ -90,7 +90,4 @@ void CPVSheetGradientBar::OnPaint() {
     dc.SetTextColor(::GetSysColor(COLOR_CAPTIONTEXT));
     dc.SetBkMode(TRANSPARENT);
     dc.DrawText(m_caption, &client, DT_VCENTER | DT_EXPANDTABS);
-    if (previousFont) {
-        ::SelectObject(dc.GetSafeHdc(), previousFont);
-    }
 }
