@@ -29,7 +29,22 @@ std::wstring Title(IPVPanel* panel) {
     return title.Get() ? title.c_str() : L"";
 }
 
-using PageLifecycleTest = CPageTest;
+class PageLifecycleTest : public CPageTest {
+protected:
+    // The page's topic, the template identifier above the help base, from the help file of the
+    // language loaded.
+    void ExpectHelp(IPVChild* page, const wchar_t* file) const {
+        TestHelpCalls& calls = Dll().HelpCalls();
+        calls = TestHelpCalls{};
+        const auto help = Face<IPVProvideHelp>(page);
+        ASSERT_TRUE(help);
+        EXPECT_EQ(help->ShowHelp(), S_OK);
+        EXPECT_EQ(calls.count, 1);
+        EXPECT_EQ(calls.command, 0x000Fu) << "HH_HELP_CONTEXT";
+        EXPECT_EQ(calls.data, static_cast<DWORD_PTR>(IDD_TEST_PERIODIC + 0x20000));
+        EXPECT_TRUE(EndsWithNoCase(calls.file, file)) << calls.file;
+    }
+};
 
 TEST_F(PageLifecycleTest, FromFactoryToLastRelease) {
     IUnknown* const hostObjects[] = {m_parent->Unknown(), m_host.Module().Unknown(),
@@ -60,6 +75,7 @@ TEST_F(PageLifecycleTest, FromFactoryToLastRelease) {
     EXPECT_EQ(panel->Move(&place), S_OK);
     EXPECT_EQ(panel->Show(SW_SHOW), S_OK);
     EXPECT_TRUE(::IsWindowVisible(window));
+    ExpectHelp(page, L"\\PVTestPagesENU.chm");
 
     ASSERT_EQ(page->OnActivate(), S_OK);
     EXPECT_TRUE(Dll().Probe(page).timerArmed);
@@ -80,6 +96,7 @@ TEST_F(PageLifecycleTest, FromFactoryToLastRelease) {
     EXPECT_GT(germanSize.cx, englishSize.cx) << "the German template is wider";
     EXPECT_GT(germanSize.cy, englishSize.cy);
     EXPECT_EQ(page->SetLocale(kGerman), S_OK) << "the language already loaded";
+    ExpectHelp(page, L"\\PVTestPagesDEU.chm");
 
     // The host makes the window anew in the new language.
     ASSERT_EQ(page->OnDeactivate(), S_OK);

@@ -113,6 +113,29 @@ TEST(ProductDllTest, Regsvr32WritesAndRemovesThePageKeys) {
     EXPECT_EQ(RunRegsvr32(L"/u " + Quoted(dll)), 0u);
 }
 
+// A module path that fills the whole path buffer may have been cut short: it is never registered.
+TEST(ProductDllTest, RegistrationRefusesAModulePathThatFillsTheBuffer) {
+    const std::wstring title = L"PVTestPagesLong";
+    CTempFolder folder(MAX_PATH - (title.size() + 4));
+    const std::wstring source = TestPagesDir();
+    ASSERT_TRUE(folder.Copy(source + L"PVTestPages.dll", title + L".dll"));
+    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesENU.dll", title + L"ENU.dll"));
+    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesENU.chm", title + L"ENU.chm"));
+    const std::wstring path = folder.Path() + title + L".dll";
+    ASSERT_EQ(path.size(), static_cast<size_t>(MAX_PATH));
+
+    const HMODULE module = ::LoadLibraryW(path.c_str());
+    ASSERT_NE(module, nullptr) << ::GetLastError();
+    wchar_t loaded[MAX_PATH + 8] = {};
+    EXPECT_EQ(::GetModuleFileNameW(module, loaded, MAX_PATH + 8), static_cast<DWORD>(MAX_PATH));
+    const auto registerServer = LoadExport<CanUnloadNowFn>(module, "DllRegisterServer");
+    ASSERT_NE(registerServer, nullptr);
+    EXPECT_EQ(registerServer(), E_FAIL);
+    EXPECT_FALSE(KeyExists(ClsidKey(CLSID_TestPeriodicPage)));
+    EXPECT_FALSE(KeyExists(ClsidKey(CLSID_TestPlainPage)));
+    ::FreeLibrary(module);
+}
+
 // Each DLL needs its English resource DLL and help file beside it; without one it does not load, and
 // the log says which file is missing.
 TEST(ProductDllTest, LoadingFailsWithoutItsEnglishFiles) {

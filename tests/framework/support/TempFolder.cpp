@@ -4,13 +4,16 @@
 
 namespace vq::test {
 
-CTempFolder::CTempFolder() {
+CTempFolder::CTempFolder(size_t pathLength) {
     wchar_t base[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, base);
     static unsigned counter = 0;
     for (;;) {
         m_path = std::wstring(base) + L"vqfw" + std::to_wstring(::GetCurrentProcessId()) + L"_" +
                  std::to_wstring(++counter);
+        if (m_path.size() + 1 < pathLength) {
+            m_path.append(pathLength - 1 - m_path.size(), L'x');
+        }
         if (::CreateDirectoryW(m_path.c_str(), nullptr)) {
             break;
         }

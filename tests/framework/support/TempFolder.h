@@ -9,7 +9,8 @@ namespace vq::test {
 
 class CTempFolder {
 public:
-    CTempFolder();
+    // With a length, the folder's name is padded until its path, backslash included, is that long.
+    explicit CTempFolder(size_t pathLength = 0);
     ~CTempFolder();
     CTempFolder(const CTempFolder&) = delete;
     CTempFolder& operator=(const CTempFolder&) = delete;

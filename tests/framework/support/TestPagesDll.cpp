@@ -32,7 +32,9 @@ CTestPagesDll::CTestPagesDll() {
     m_probe = LoadExport<TestPagesProbePageFn>(m_module, "TestPagesProbePage");
     m_startPeriodic = LoadExport<TestPagesStartPeriodicFn>(m_module, "TestPagesStartPeriodic");
     m_appState = LoadExport<TestPagesAppStateFn>(m_module, "TestPagesAppState");
-    if (!m_getClassObject || !m_canUnloadNow || !m_bench || !m_probe || !m_startPeriodic || !m_appState) {
+    m_helpCalls = LoadExport<TestPagesHelpCallsFn>(m_module, "TestPagesHelpCalls");
+    if (!m_getClassObject || !m_canUnloadNow || !m_bench || !m_probe || !m_startPeriodic || !m_appState ||
+        !m_helpCalls) {
         m_loadError = ERROR_PROC_NOT_FOUND;
         ::FreeLibrary(m_module);
         m_module = nullptr;
@@ -69,6 +71,10 @@ TestAppState CTestPagesDll::AppState() const {
     TestAppState state{};
     (void)m_appState(&state);
     return state;
+}
+
+TestHelpCalls& CTestPagesDll::HelpCalls() const {
+    return *m_helpCalls();
 }
 
 std::wstring DescribeCalls(const TestBench& bench) {

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] TestPageProbe Probe(IUnknown* page) const;
     [[nodiscard]] HRESULT StartPeriodic(IUnknown* page, bool fireNow) const;
     [[nodiscard]] TestAppState AppState() const;
+    // Help requests from now on reach the stand-in viewer, which records them here.
+    [[nodiscard]] TestHelpCalls& HelpCalls() const;
 
 private:
     CTestPagesDll();
@@ -43,6 +45,7 @@ private:
     TestPagesProbePageFn m_probe = nullptr;
     TestPagesStartPeriodicFn m_startPeriodic = nullptr;
     TestPagesAppStateFn m_appState = nullptr;
+    TestPagesHelpCallsFn m_helpCalls = nullptr;
 };
 
 // A function that a DLL exports, as its own type.

@@ -112,7 +112,18 @@ struct TestAppState {
     wchar_t language[32];
 };
 
+// The help requests that the DLL's class library sent to the HTML help viewer, which the tests stand in
+// for.
+struct TestHelpCalls {
+    int count;
+    UINT command;
+    DWORD_PTR data;
+    wchar_t file[MAX_PATH];
+};
+
 using TestPagesBenchFn = TestBench* (*)();
 using TestPagesProbePageFn = HRESULT (*)(IUnknown* page, TestPageProbe* probe);
 using TestPagesStartPeriodicFn = HRESULT (*)(IUnknown* page, BOOL fireNow);
 using TestPagesAppStateFn = HRESULT (*)(TestAppState* state);
+// The first call puts the stand-in viewer in place.
+using TestPagesHelpCallsFn = TestHelpCalls* (*)();

@@ -1,5 +1,6 @@
 // PVTestPages.dll: the entry point, the page registrations, the application object, the four COM
 // exports and the test-only exports.
+#include "platform/classlib/HtmlHelp.h"
 #include "platform/classlib/ModuleState.h"
 #include "platform/classlib/WinApp.h"
 #include "pvconfigcomponents/app/ResourceDllManager.h"
@@ -29,6 +30,20 @@ template <class TPage> TPage* PageFrom(IUnknown* page) {
     }
     child->Release();
     return dynamic_cast<TPage*>(child);
+}
+
+TestHelpCalls g_helpCalls{};
+
+HWND WINAPI RecordHtmlHelp(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data) {
+    ++g_helpCalls.count;
+    g_helpCalls.command = command;
+    g_helpCalls.data = data;
+    g_helpCalls.file[0] = L'\0';
+    if (file) {
+        std::wcsncpy(g_helpCalls.file, file, MAX_PATH - 1);
+    }
+    // The viewer's window: any window will do.
+    return caller ? caller : ::GetDesktopWindow();
 }
 
 } // namespace
@@ -110,4 +125,10 @@ extern "C" HRESULT TestPagesAppState(TestAppState* out) {
     ::LoadStringW(AfxGetResourceHandle(), IDS_TEST_LANGUAGE, out->language,
                   static_cast<int>(std::size(out->language)));
     return S_OK;
+}
+
+extern "C" TestHelpCalls* TestPagesHelpCalls() {
+    CModuleStateScope state;
+    (void)AfxSetHtmlHelpFunction(&RecordHtmlHelp);
+    return &g_helpCalls;
 }
