@@ -1,0 +1,20 @@
+// The fault-enable check boxes: one bit of a parameter ("24/0"), read and written on its own.
+#pragma once
+
+#include "pvconfigcomponents/values/PVGetSetBitValue.h"
+
+class CPVGetSetBitValue2 : public CPVGetSetBitValue {
+public:
+    CPVGetSetBitValue2(LPCWSTR memberName, IPVGetSetAdapter* adapter, BOOL invert);
+
+    HRESULT STDMETHODCALLTYPE GetValueBool(BOOL* out, CPromptInfo* prompt) override;
+    HRESULT STDMETHODCALLTYPE SetValueBool(BOOL value, CPromptInfo* prompt) override;
+
+private:
+    BOOL m_invertBit;
+};
+
+class CPVGetSetBit2 : public CPVGetSetBitValue2 {
+public:
+    CPVGetSetBit2(LPCWSTR memberName, IPVGetSetAdapter* adapter, BOOL invert);
+};

@@ -1,0 +1,229 @@
+#include "device/values/PVGetSetIntegerValue2.h"
+
+#include "device/DeviceStringIds.h"
+#include "device/values/ResourceText.h"
+#include "platform/classlib/HResultGuard.h"
+#include "pvconfigcomponents/prompts/PromptInfo.h"
+#include "pvconfigcomponents/values/CnvTextToFloat.h"
+
+#include <cmath>
+
+namespace {
+
+CString IntegerText(long value) {
+    CString text;
+    text.Format(L"%d", static_cast<int>(value));
+    return text;
+}
+
+constexpr int kUnsigned16Span = 65536;
+
+} // namespace
+
+CPVGetSetIntegerValue2::CPVGetSetIntegerValue2(LPCWSTR memberName, IPVGetSetAdapter* adapter)
+    : CPVGetSetIntegerValue(memberName, adapter) {}
+
+void CPVGetSetIntegerValue2::SetMaxOverride(long maximum) {
+    m_hasMaxOverride = true;
+    m_maxOverride = maximum;
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue2::GetMaxValueLong(long* out, CPromptInfo* prompt) {
+    if (!m_hasMaxOverride) {
+        return CPVGetSetIntegerValue::GetMaxValueLong(out, prompt);
+    }
+    if (!out) {
+        return E_INVALIDARG;
+    }
+    *out = m_maxOverride;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue2::TestValueLong(long value, CPromptInfo* prompt) {
+    return GuardHResult([&]() -> HRESULT {
+        long minimum = 0;
+        HRESULT hr = GetMinValueLong(&minimum, prompt);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value < minimum) {
+            FillRangePrompt(prompt, IDS_VALUE_BELOW_MINIMUM, GetMemberName(0U), IntegerText(value),
+                            IntegerText(minimum));
+            return E_FAIL;
+        }
+        long maximum = 0;
+        hr = GetMaxValueLong(&maximum, prompt);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value > maximum) {
+            FillRangePrompt(prompt, IDS_VALUE_ABOVE_MAXIMUM, GetMemberName(0U), IntegerText(value),
+                            IntegerText(maximum));
+            return E_FAIL;
+        }
+        return hr;
+    });
+}
+
+CPVGetSetQuenmarkUnsignedInt2::CPVGetSetQuenmarkUnsignedInt2(LPCWSTR memberName, IPVGetSetAdapter* adapter)
+    : CPVGetSetIntegerValue2(memberName, adapter) {}
+
+long CPVGetSetQuenmarkUnsignedInt2::ToUnsigned16(long value) {
+    return value < 0 ? value + kUnsigned16Span : value;
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetQuenmarkUnsignedInt2::GetValueLong(long* out, CPromptInfo* prompt) {
+    if (!out) {
+        return E_INVALIDARG;
+    }
+    long value = 0;
+    const HRESULT hr = CPVGetSetIntegerValue2::GetValueLong(&value, prompt);
+    if (SUCCEEDED(hr)) {
+        *out = ToUnsigned16(value);
+    }
+    return hr;
+}
+
+CPVGetSetIntFloat::CPVGetSetIntFloat(LPCWSTR memberName, IPVGetSetAdapter* adapter, int decimalPlaces)
+    : CPVGetSetIntegerValue2(memberName, adapter), m_decimalPlaces(decimalPlaces) {}
+
+CString CPVGetSetIntFloat::NumberText(double value) const {
+    // As many places as the value is shown with, so that a limit is never printed rounded.
+    const int places =
+        m_decimalPlaces >= 0 && m_decimalPlaces <= CCnvTextToFloat::kMaxDecimalPlaces ? m_decimalPlaces : 1;
+    CString text;
+    text.Format(L"%.*f", places, value);
+    return text;
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::GetValueDecimalText(CString& out, int decimalPlaces,
+                                                                 int valueKind, CPromptInfo* prompt) {
+    if (valueKind != kValueKindDecimal) {
+        return E_FAIL;
+    }
+    return GuardHResult([&]() -> HRESULT {
+        long value = 0;
+        HRESULT hr = CPVGetSetIntegerValue2::GetValueLong(&value, prompt);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        hr = CCnvTextToFloat::GetInstance()->ScaledValueToText(value, decimalPlaces, out);
+        if (IsPromptCode(hr) && prompt) {
+            PrefixPromptText(prompt, GetMemberName(0U).GetString());
+        }
+        return hr;
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::SetValueDecimalText(const CString& text, int decimalPlaces,
+                                                                 int valueKind, CPromptInfo* prompt) {
+    if (valueKind != kValueKindDecimal) {
+        return E_FAIL;
+    }
+    return GuardHResult([&]() -> HRESULT {
+        long value = 0;
+        const HRESULT hr =
+            CCnvTextToFloat::GetInstance()->TruncateTextToScaledLong(text, decimalPlaces, &value, prompt);
+        if (FAILED(hr)) {
+            if (IsPromptCode(hr) && prompt) {
+                PrefixPromptText(prompt, GetMemberName(0U).GetString());
+            }
+            return hr;
+        }
+        return CPVGetSetIntegerValue2::SetValueLong(value, prompt);
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::GetMinValueDecimalText(CString&, int, int, CPromptInfo*) {
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::GetMaxValueDecimalText(CString&, int, int, CPromptInfo*) {
+    return S_OK;
+}
+
+HRESULT CPVGetSetIntFloat::ReadFloat(HRESULT (STDMETHODCALLTYPE IPVGetSetAdapter::*getter)(LPCWSTR, float*),
+                                     float* out) {
+    if (!out) {
+        return E_INVALIDARG;
+    }
+    return GuardHResult([&]() -> HRESULT {
+        IPVGetSetAdapter* adapter = nullptr;
+        CString name;
+        HRESULT hr = BeginAdapterCall(&adapter, name);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        float value = 0.0f;
+        hr = (adapter->*getter)(name.GetString(), &value);
+        if (SUCCEEDED(hr)) {
+            *out = value;
+        }
+        return hr;
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::GetMinValueFloat(float* out, CPromptInfo*) {
+    return ReadFloat(&IPVGetSetAdapter::GetMinFloat, out);
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::GetMaxValueFloat(float* out, CPromptInfo*) {
+    return ReadFloat(&IPVGetSetAdapter::GetMaxFloat, out);
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::SetValueFloat(float, CPromptInfo*) {
+    return InitializationIsValid();
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::TestValueFloat(float value, CPromptInfo* prompt) {
+    return GuardHResult([&]() -> HRESULT {
+        float minimum = 0.0f;
+        HRESULT hr = GetMinValueFloat(&minimum, prompt);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value < minimum) {
+            FillRangePrompt(prompt, IDS_VALUE_BELOW_MINIMUM, GetMemberName(0U), NumberText(value),
+                            NumberText(minimum));
+            return E_FAIL;
+        }
+        float maximum = 0.0f;
+        hr = GetMaxValueFloat(&maximum, prompt);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value > maximum) {
+            FillRangePrompt(prompt, IDS_VALUE_ABOVE_MAXIMUM, GetMemberName(0U), NumberText(value),
+                            NumberText(maximum));
+            return E_FAIL;
+        }
+        return hr;
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::TestValueLong(long value, CPromptInfo* prompt) {
+    return GuardHResult([&]() -> HRESULT {
+        const double scale = std::pow(10.0, m_decimalPlaces);
+        long minimum = 0;
+        HRESULT hr = CPVGetSetIntegerValue2::GetMinValueLong(&minimum, prompt);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value < minimum) {
+            FillRangePrompt(prompt, IDS_VALUE_BELOW_MINIMUM, GetMemberName(0U), NumberText(value / scale),
+                            NumberText(minimum / scale));
+            return E_FAIL;
+        }
+        long maximum = 0;
+        hr = CPVGetSetIntegerValue2::GetMaxValueLong(&maximum, prompt);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value > maximum) {
+            FillRangePrompt(prompt, IDS_VALUE_ABOVE_MAXIMUM, GetMemberName(0U), NumberText(value / scale),
+                            NumberText(maximum / scale));
+            return E_FAIL;
+        }
+        return hr;
+    });
+}
