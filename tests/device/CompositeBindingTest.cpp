@@ -99,11 +99,11 @@ TEST_F(CompositeBindingTest, BrakeReleaseWithoutARampStopWritesNothing) {
     ClearCalls();
     CPromptInfo prompt;
     EXPECT_EQ(brake->SetValueLong(1, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"Unable to set specified Brake Release mode.  Stop mode must be set to\n"
-                             L"\"Ramp To Stop\" or \"Ramp To Stop, Clear Fault\".");
+    EXPECT_EQ(prompt.m_text.str(), L"Unable to set specified Brake Release mode.  Stop mode must be set to\n"
+                                   L"\"Ramp To Stop\" or \"Ramp To Stop, Clear Fault\".");
     EXPECT_EQ(Writes(), 0u);
     EXPECT_EQ(brake->SetValueLong(4, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"Invalid Source Brake Control setting.");
+    EXPECT_EQ(prompt.m_text.str(), L"Invalid Source Brake Control setting.");
     EXPECT_EQ(Writes(), 0u);
     EXPECT_EQ(m_starter.DeviceRaw(kBrakeSource), 6);
 }
@@ -113,7 +113,7 @@ TEST_F(CompositeBindingTest, BrakeModeTestsTheStopComboAndTheInputs) {
     CPromptInfo prompt;
     m_stopCombo.Select(2);
     EXPECT_EQ(brake->TestValueLong(1, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"Brake release needs a ramp stop.");
+    EXPECT_EQ(prompt.m_text.str(), L"Brake release needs a ramp stop.");
     for (int rampStop : {0, 4}) {
         m_stopCombo.Select(rampStop);
         EXPECT_EQ(brake->TestValueLong(1, nullptr), S_OK) << rampStop;
@@ -121,7 +121,7 @@ TEST_F(CompositeBindingTest, BrakeModeTestsTheStopComboAndTheInputs) {
     EXPECT_EQ(brake->TestValueLong(2, nullptr), S_OK);
     SetDevice(kInput3, kBrakeRelease);
     EXPECT_EQ(brake->TestValueLong(2, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"Input 3 releases the brake.");
+    EXPECT_EQ(prompt.m_text.str(), L"Input 3 releases the brake.");
 
     auto blind = Make<CPVGetSetEmBrakeMode>(m_stopCombo.NotACombo(), L"155", L"151", L"137", Adapter());
     EXPECT_EQ(blind->TestValueLong(1, nullptr), E_FAIL);
@@ -160,15 +160,18 @@ TEST_F(CompositeBindingTest, StopModeFollowsTheBrakeCombo) {
 
     CPromptInfo prompt;
     EXPECT_EQ(stop->TestValueLong(2, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"Stop mode must be a ramp stop.");
+    EXPECT_EQ(prompt.m_text.str(), L"Stop mode must be a ramp stop.");
     EXPECT_EQ(stop->TestValueLong(4, nullptr), S_OK);
     m_brakeCombo.Select(0);
     EXPECT_EQ(stop->TestValueLong(2, nullptr), S_OK);
 
     CString texts;
     EXPECT_EQ(stop->GetValueText(texts, kValueKindEnumStrings, nullptr), S_OK);
-    EXPECT_TRUE(texts.str().starts_with(L"Ramp, CF\nCoast, CF\n"));
-    EXPECT_TRUE(texts.str().ends_with(L"Ramp+EM Brk\n"));
+    std::wstring expected;
+    for (std::size_t i = 0; i < m_starter.FindParameter(kStopMode)->enumeration.size(); ++i) {
+        expected += ChoiceText(kStopMode, i) + L"\n";
+    }
+    EXPECT_EQ(texts.str(), expected);
 
     auto blind = Make<CPVGetSetStopMode>(nullptr, Adapter());
     EXPECT_EQ(blind->InitializationIsValid(), E_POINTER);
@@ -195,14 +198,15 @@ TEST_F(CompositeBindingTest, InputFunctionIsAListPosition) {
     CPromptInfo prompt;
     SetDevice(kBrakeSource, 6);
     EXPECT_EQ(input->TestValueLong(2, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"Input 3 needs the brake control source.");
+    EXPECT_EQ(prompt.m_text.str(), L"Input 3 needs the brake control source.");
     EXPECT_EQ(input->TestValueLong(1, nullptr), S_OK);
     SetDevice(kBrakeSource, kEmBrakeControl);
     EXPECT_EQ(input->TestValueLong(2, nullptr), S_OK);
 
     CString texts;
     EXPECT_EQ(input->GetValueText(texts, kValueKindEnumStrings, nullptr), S_OK);
-    EXPECT_EQ(texts, L"Not Used\nClear Fault\nEM Brk Rls\n");
+    EXPECT_EQ(texts.str(), ChoiceText(kInput3, 0) + L"\n" + ChoiceText(kInput3, 3) + L"\n" +
+                               ChoiceText(kInput3, kBrakeRelease) + L"\n");
     EXPECT_EQ(input->GetValueText(texts, kValueKindInteger, nullptr), E_FAIL);
 }
 

@@ -55,14 +55,14 @@ TEST_F(DeviceBindingTest, TextToValueToTextForEachKindOfParameter) {
         int places; // a decimal text when not negative
         long expectedRaw;
         int readKind;
-        const wchar_t* expectedText;
+        std::wstring expectedText;
     };
     const Row rows[] = {
         {L"scaled", 133, kBindingScaled, L"7.5", kValueKindDecimal, 1, 75, kValueKindDecimal, L"7.5"},
         {L"scaled, more places typed", 133, kBindingScaled, L"2.25", kValueKindDecimal, 1, 23,
          kValueKindDecimal, L"2.3"},
         {L"enumerated", 137, kBindingEnumeration, L"9", kValueKindInteger, -1, 9, kValueKindText,
-         L"Ramp+EM Brk"},
+         ChoiceText(137, 9)},
         {L"enumerated by position", 137, kBindingEnumeration, L"4", kValueKindInteger, -1, 4,
          kValueKindInteger, L"4"},
         {L"Hex", 76, kBindingWord, L"16#00FF", kValueKindDeviceInteger2, -1, 255, kValueKindDeviceInteger2,
@@ -104,7 +104,7 @@ TEST_F(DeviceBindingTest, OtherReadFormsOfTheSameValues) {
     auto scaled = Bind(L"Current Limit 1", 133, kBindingScaled, Adapter());
     CString text;
     EXPECT_EQ(scaled->GetValueDecimalText(text, 2, kValueKindDecimal, nullptr), S_OK);
-    EXPECT_EQ(text, L"6.00");
+    EXPECT_EQ(text.str(), L"6.00");
     float single = 0.0f;
     EXPECT_EQ(scaled->GetValueFloat(&single, nullptr), S_OK);
     EXPECT_FLOAT_EQ(single, 6.0f);
@@ -127,11 +127,11 @@ TEST_F(DeviceBindingTest, EnumerationIsEditedByPositionOnlyWhenBoundAsOne) {
     SetDevice(kRelayLevel, 20);
     CString text;
     EXPECT_EQ(choice->GetValueText(text, kValueKindInteger, nullptr), S_OK);
-    EXPECT_EQ(text, L"1");
+    EXPECT_EQ(text.str(), L"1");
     EXPECT_EQ(choice->GetValueText(text, kValueKindText, nullptr), S_OK);
-    EXPECT_EQ(text, L"High");
+    EXPECT_EQ(text.str(), L"High");
     EXPECT_EQ(number->GetValueText(text, kValueKindInteger, nullptr), S_OK);
-    EXPECT_EQ(text, L"20") << "an integer binding shows the value itself";
+    EXPECT_EQ(text.str(), L"20") << "an integer binding shows the value itself";
 
     EXPECT_EQ(choice->SetValueText(L"0", kValueKindInteger, nullptr), S_OK);
     EXPECT_EQ(m_starter.DeviceRaw(kRelayLevel), 10);
@@ -147,7 +147,7 @@ TEST_F(DeviceBindingTest, EnumerationIsEditedByPositionOnlyWhenBoundAsOne) {
 
     ClearCalls();
     EXPECT_EQ(choice->GetValueText(text, kValueKindEnumStrings, nullptr), S_OK);
-    EXPECT_EQ(text, L"Low\nHigh");
+    EXPECT_EQ(text.str(), L"Low\nHigh");
     EXPECT_THAT(Calls(), IsEmpty());
 }
 
@@ -157,12 +157,12 @@ TEST_F(DeviceBindingTest, AFailedReadIsNeverShownAsText) {
         CString text = L"keep";
         m_starter.Calls().InjectFault(1, FaultKind::Fail);
         EXPECT_EQ(value->GetValueText(text, kind, nullptr), kResultInjectedFailure) << kind;
-        EXPECT_EQ(text, L"keep") << kind;
+        EXPECT_EQ(text.str(), L"keep") << kind;
     }
     CString text = L"keep";
     m_starter.Calls().InjectFault(1, FaultKind::Fail);
     EXPECT_EQ(value->GetValueDecimalText(text, 1, kValueKindDecimal, nullptr), kResultInjectedFailure);
-    EXPECT_EQ(text, L"keep");
+    EXPECT_EQ(text.str(), L"keep");
     EXPECT_EQ(value->GetValueText(text, 7, nullptr), E_FAIL) << "an unknown kind";
 }
 

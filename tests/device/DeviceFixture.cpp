@@ -41,6 +41,15 @@ void DeviceTest::SetDevice(long param, long raw) {
     ASSERT_TRUE(m_starter.SetDeviceValue(param, raw).Succeeded()) << param;
 }
 
+std::wstring DeviceTest::ChoiceText(long param, std::size_t position) const {
+    const ParameterDefinition* definition = m_starter.FindParameter(param);
+    if (!definition || position >= definition->enumeration.size()) {
+        ADD_FAILURE() << "parameter " << param << " has no choice " << position;
+        return {};
+    }
+    return definition->enumeration[position].text;
+}
+
 CVariant SingleVariant(float value) {
     CVariant result;
     result.Ptr()->vt = VT_R4;

@@ -50,6 +50,8 @@ protected:
     // Reachable, so that writes go to the device as well as to the project.
     void GoOnline() { m_starter.SetOnline(true); }
     void SetDevice(long param, long raw);
+    // The text of the choice at a position, as the simulated starter names it.
+    [[nodiscard]] std::wstring ChoiceText(long param, std::size_t position) const;
     [[nodiscard]] IPVVelquorParamAdapter* Adapter() const { return m_spAdapter.Get(); }
     [[nodiscard]] IPVGetSetAdapter* GetSet() const { return m_spGetSet.Get(); }
 

@@ -57,7 +57,7 @@ TEST_F(DeviceValueTest, IntegerRangeTestNamesTheLimitItCrossed) {
     EXPECT_THAT(Calls(), IsEmpty());
     CPromptInfo prompt;
     EXPECT_EQ(value->TestValueLong(550, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"65: the value 550 is above the maximum of 500.");
+    EXPECT_EQ(prompt.m_text.str(), L"65: the value 550 is above the maximum of 500.");
 
     EXPECT_EQ(value->SetValueLong(300, nullptr), S_OK);
     EXPECT_EQ(m_starter.DeviceRaw(kJamTripLevel), 300);
@@ -83,18 +83,18 @@ TEST_F(DeviceValueTest, ScaledIntegerAsDecimalText) {
     auto value = Make<CPVGetSetIntFloat>(L"133", GetSet(), 1);
     CString text;
     EXPECT_EQ(value->GetValueDecimalText(text, 1, kValueKindDecimal, nullptr), S_OK);
-    EXPECT_EQ(text, L"6.0");
+    EXPECT_EQ(text.str(), L"6.0");
     EXPECT_EQ(value->SetValueDecimalText(L"7.59", 1, kValueKindDecimal, nullptr), S_OK);
     EXPECT_EQ(m_starter.DeviceRaw(kScaled), 75) << "digits beyond the places are dropped";
     EXPECT_EQ(value->GetValueDecimalText(text, 1, kValueKindDecimal, nullptr), S_OK);
-    EXPECT_EQ(text, L"7.5");
+    EXPECT_EQ(text.str(), L"7.5");
     EXPECT_EQ(value->SetValueDecimalText(L"7.5", 1, kValueKindInteger, nullptr), E_FAIL) << "kind 4 only";
 
     CPromptInfo prompt;
     EXPECT_EQ(value->TestValueLong(0, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"133: the value 0.0 is below the minimum of 0.1.");
+    EXPECT_EQ(prompt.m_text.str(), L"133: the value 0.0 is below the minimum of 0.1.");
     EXPECT_EQ(value->TestValueLong(81, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"133: the value 8.1 is above the maximum of 8.0.");
+    EXPECT_EQ(prompt.m_text.str(), L"133: the value 8.1 is above the maximum of 8.0.");
     EXPECT_EQ(value->TestValueLong(80, nullptr), S_OK);
     EXPECT_EQ(value->TestValueFloat(0.05f, &prompt), E_FAIL);
     EXPECT_EQ(value->TestValueFloat(8.0f, nullptr), S_OK);
@@ -107,7 +107,7 @@ TEST_F(DeviceValueTest, ScaledIntegerAsDecimalText) {
 
     auto fine = Make<CPVGetSetIntFloat>(L"133", GetSet(), 2);
     EXPECT_EQ(fine->TestValueLong(0, &prompt), E_FAIL);
-    EXPECT_EQ(prompt.m_text, L"133: the value 0.00 is below the minimum of 0.01.")
+    EXPECT_EQ(prompt.m_text.str(), L"133: the value 0.00 is below the minimum of 0.01.")
         << "limits are shown with the places of the value";
 }
 
@@ -173,7 +173,7 @@ TEST_F(DeviceValueTest, KeypadModeOverDisableAndMode) {
     EXPECT_EQ(keypad->SetValueLong(3, nullptr), E_FAIL);
     CString text = L"keep";
     EXPECT_EQ(keypad->GetValueText(text, kValueKindDecimal, nullptr), S_OK);
-    EXPECT_EQ(text, L"keep");
+    EXPECT_EQ(text.str(), L"keep");
     EXPECT_EQ(keypad->GetValueText(text, kValueKindInteger, nullptr), E_FAIL);
 }
 
@@ -182,7 +182,7 @@ TEST_F(DeviceValueTest, PreloadedTextsNeedNoDevice) {
     for (int kind : {int{kValueKindInteger}, int{kValueKindEnumStrings}, 42}) {
         CString out;
         EXPECT_EQ(texts->GetValueText(out, kind, nullptr), S_OK);
-        EXPECT_EQ(out, L"Off\nOn\nHold\n");
+        EXPECT_EQ(out.str(), L"Off\nOn\nHold\n");
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(GetSetAdapterTest, EnumerationsByPositionAndText) {
     EXPECT_EQ(GetSet()->GetEnum(L"137", &position), S_OK);
     EXPECT_EQ(position, 9);
     EXPECT_EQ(GetSet()->GetString(L"137", &text), S_OK);
-    EXPECT_EQ(text, L"Ramp+EM Brk");
+    EXPECT_EQ(text.str(), ChoiceText(kStopMode, 9));
 
     ClearCalls();
     EXPECT_EQ(GetSet()->SetEnum(L"137", 4), S_OK);
@@ -147,7 +147,7 @@ TEST_F(GetSetAdapterTest, EnumerationTextsAsAnArray) {
     BSTR text = nullptr;
     LONG four = 4;
     ASSERT_EQ(::SafeArrayGetElement(texts.Get(), &four, &text), S_OK);
-    EXPECT_STREQ(text, L"Ramp");
+    EXPECT_EQ(std::wstring(text), ChoiceText(kStopMode, 4));
     ::SysFreeString(text);
 
     EXPECT_EQ(GetSet()->GetEnumStrings(L"133", texts.Put()), S_OK);

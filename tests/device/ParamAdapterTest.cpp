@@ -363,7 +363,7 @@ TEST_F(ParamAdapterTest, FailedHostReadsLeaveOutputsAsTheyWere) {
     m_starter.Calls().InjectFault(1, FaultKind::Fail);
     EXPECT_EQ(Adapter()->GetDeviceStrings(&s[0], &s[1], &s[2], &s[3], &s[4]), kResultInjectedFailure);
     for (const CString& text : s) {
-        EXPECT_EQ(text, L"keep");
+        EXPECT_EQ(text.str(), L"keep");
     }
     std::array<std::wstring, 5> device;
     ASSERT_TRUE(m_starter.GetDeviceStrings(device).Succeeded());
@@ -378,10 +378,10 @@ TEST_F(ParamAdapterTest, FailedHostReadsLeaveOutputsAsTheyWere) {
                                   SimOperation::GetParameterEnumText);
     EXPECT_EQ(Adapter()->GetParameterEnum(kStopMode, 4, &value, &text), E_FAIL);
     EXPECT_EQ(value, -7);
-    EXPECT_EQ(text, L"keep");
+    EXPECT_EQ(text.str(), L"keep");
     EXPECT_EQ(Adapter()->GetParameterEnum(kStopMode, 4, &value, &text), S_OK);
     EXPECT_EQ(value, 4);
-    EXPECT_EQ(text, L"Ramp");
+    EXPECT_EQ(text.str(), ChoiceText(kStopMode, 4));
     EXPECT_EQ(Adapter()->GetParameterEnum(kStopMode, 10, &value, &text), E_FAIL);
 
     m_starter.Calls().InjectFault(1, FaultKind::Fail, FaultRepeat::Once, kResultInjectedFailure,
