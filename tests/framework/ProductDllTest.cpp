@@ -105,6 +105,14 @@ TEST(ProductDllTest, Regsvr32WritesAndRemovesThePageKeys) {
         EXPECT_FALSE(ValueExists(key + L"\\InProcServer32", L"ThreadingModel"));
     }
 
+    // Unregistering deletes whatever lies below a page's key.
+    HKEY deeper = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CLASSES_ROOT,
+                                (ClsidKey(CLSID_TestEnumPage) + L"\\InProcServer32\\One\\Two").c_str(), 0,
+                                nullptr, 0, KEY_ALL_ACCESS, nullptr, &deeper, nullptr),
+              ERROR_SUCCESS);
+    ::RegCloseKey(deeper);
+
     EXPECT_EQ(RunRegsvr32(L"/u " + Quoted(dll)), 0u);
     for (const Page& page : pages) {
         EXPECT_FALSE(KeyExists(ClsidKey(*page.clsid)));

@@ -33,8 +33,10 @@ CTestPagesDll::CTestPagesDll() {
     m_startPeriodic = LoadExport<TestPagesStartPeriodicFn>(m_module, "TestPagesStartPeriodic");
     m_appState = LoadExport<TestPagesAppStateFn>(m_module, "TestPagesAppState");
     m_helpCalls = LoadExport<TestPagesHelpCallsFn>(m_module, "TestPagesHelpCalls");
+    m_control = LoadExport<TestPagesControlFn>(m_module, "TestPagesControl");
+    m_controlDirty = LoadExport<TestPagesControlDirtyFn>(m_module, "TestPagesControlDirty");
     if (!m_getClassObject || !m_canUnloadNow || !m_bench || !m_probe || !m_startPeriodic || !m_appState ||
-        !m_helpCalls) {
+        !m_helpCalls || !m_control || !m_controlDirty) {
         m_loadError = ERROR_PROC_NOT_FOUND;
         ::FreeLibrary(m_module);
         m_module = nullptr;
@@ -75,6 +77,14 @@ TestAppState CTestPagesDll::AppState() const {
 
 TestHelpCalls& CTestPagesDll::HelpCalls() const {
     return *m_helpCalls();
+}
+
+IPVCtrl* CTestPagesDll::Control(IUnknown* page, TestControl control) const {
+    return m_control(page, control);
+}
+
+int CTestPagesDll::ControlDirty(IPVCtrl* control) const {
+    return m_controlDirty(control);
 }
 
 std::wstring DescribeCalls(const TestBench& bench) {

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] TestAppState AppState() const;
     // Help requests from now on reach the stand-in viewer, which records them here.
     [[nodiscard]] TestHelpCalls& HelpCalls() const;
+    [[nodiscard]] IPVCtrl* Control(IUnknown* page, TestControl control) const;
+    [[nodiscard]] int ControlDirty(IPVCtrl* control) const;
 
 private:
     CTestPagesDll();
@@ -46,6 +48,8 @@ private:
     TestPagesStartPeriodicFn m_startPeriodic = nullptr;
     TestPagesAppStateFn m_appState = nullptr;
     TestPagesHelpCallsFn m_helpCalls = nullptr;
+    TestPagesControlFn m_control = nullptr;
+    TestPagesControlDirtyFn m_controlDirty = nullptr;
 };
 
 // A function that a DLL exports, as its own type.

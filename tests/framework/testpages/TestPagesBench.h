@@ -3,6 +3,8 @@
 // The test loads the DLL, so plain C exports reach it; nothing here is part of the product.
 #pragma once
 
+#include "include/host/IPVDialogManager.h"
+#include "include/PVFrameworkInterfaces.h"
 #include "tests/framework/testpages/resources/TestPagesResource.h"
 
 #include <objbase.h>
@@ -125,5 +127,17 @@ using TestPagesBenchFn = TestBench* (*)();
 using TestPagesProbePageFn = HRESULT (*)(IUnknown* page, TestPageProbe* probe);
 using TestPagesStartPeriodicFn = HRESULT (*)(IUnknown* page, BOOL fireNow);
 using TestPagesAppStateFn = HRESULT (*)(TestAppState* state);
+// A page's control by its place in the page's control list; null when there is none.
+using TestPagesControlFn = IPVCtrl* (*)(IUnknown* page, int index);
+// 1 when the control's dirty flag is set, 0 when not, -1 for a control that is not a test control.
+using TestPagesControlDirtyFn = int (*)(IPVCtrl* control);
+// The framework dialog with live data, made, given its dialog manager, created, started or stopped,
+// and destroyed with its window.
+using TestPagesNewDialogFn = void* (*)(float periodSeconds);
+using TestPagesInitDialogFn = HRESULT (*)(void* dialog, IPVDialogManager* manager);
+using TestPagesCreateDialogFn = HWND (*)(void* dialog, HWND parent);
+using TestPagesDialogEventsFn = HRESULT (*)(void* dialog, BOOL start);
+using TestPagesDialogPeriodFn = UINT (*)(void* dialog);
+using TestPagesDeleteDialogFn = void (*)(void* dialog);
 // The first call puts the stand-in viewer in place.
 using TestPagesHelpCallsFn = TestHelpCalls* (*)();

@@ -7,11 +7,14 @@
 #include "pvconfigcomponents/server/PropPageClassFactory.h"
 #include "tests/framework/testpages/TestPages.h"
 #include "tests/framework/testpages/TestPagesApp.h"
+#include "tests/framework/testpages/TestRefreshDialog.h"
 
 #include <windows.h>
 
 #include <cwchar>
 #include <iterator>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -111,6 +114,22 @@ extern "C" HRESULT TestPagesStartPeriodic(IUnknown* page, BOOL fireNow) {
     return periodic ? periodic->StartPeriodicEvent(fireNow != FALSE) : E_NOINTERFACE;
 }
 
+extern "C" IPVCtrl* TestPagesControl(IUnknown* page, int index) {
+    CModuleStateScope state;
+    auto* panel = PageFrom<CPVPanelEnum>(page);
+    std::vector<IPVCtrl*> controls;
+    if (!panel || FAILED(panel->GetControlList(controls)) || index < 0 ||
+        static_cast<size_t>(index) >= controls.size()) {
+        return nullptr;
+    }
+    return controls[static_cast<size_t>(index)];
+}
+
+extern "C" int TestPagesControlDirty(IPVCtrl* control) {
+    const auto* test = dynamic_cast<CTestControl*>(control);
+    return test ? (test->IsDirty() ? 1 : 0) : -1;
+}
+
 extern "C" HRESULT TestPagesAppState(TestAppState* out) {
     CModuleStateScope state;
     if (!out) {
@@ -131,4 +150,39 @@ extern "C" TestHelpCalls* TestPagesHelpCalls() {
     CModuleStateScope state;
     (void)AfxSetHtmlHelpFunction(&RecordHtmlHelp);
     return &g_helpCalls;
+}
+
+extern "C" void* TestPagesNewDialog(float periodSeconds) {
+    CModuleStateScope state;
+    return new (std::nothrow) CTestRefreshDialog(periodSeconds);
+}
+
+extern "C" HRESULT TestPagesInitDialog(void* dialog, IPVDialogManager* manager) {
+    CModuleStateScope state;
+    return static_cast<CTestRefreshDialog*>(dialog)->Init(manager);
+}
+
+extern "C" HWND TestPagesCreateDialog(void* dialog, HWND parent) {
+    CModuleStateScope state;
+    auto* refresh = static_cast<CTestRefreshDialog*>(dialog);
+    return refresh->Create(IDD_TEST_NOFONT, CWnd::FromHandle(parent)) ? refresh->GetSafeHwnd() : nullptr;
+}
+
+extern "C" HRESULT TestPagesDialogEvents(void* dialog, BOOL start) {
+    CModuleStateScope state;
+    auto* refresh = static_cast<CTestRefreshDialog*>(dialog);
+    return start ? refresh->StartPeriodicEvents() : refresh->StopPeriodicEvents();
+}
+
+extern "C" UINT TestPagesDialogPeriod(void* dialog) {
+    return static_cast<CTestRefreshDialog*>(dialog)->GetPeriodMilliseconds();
+}
+
+extern "C" void TestPagesDeleteDialog(void* dialog) {
+    CModuleStateScope state;
+    auto* refresh = static_cast<CTestRefreshDialog*>(dialog);
+    if (refresh->GetSafeHwnd()) {
+        refresh->DestroyWindow();
+    }
+    delete refresh;
 }
