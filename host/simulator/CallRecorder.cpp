@@ -105,6 +105,9 @@ std::size_t CCallRecorder::Begin(SimOperation operation, std::initializer_list<l
         call.value = CVariant(*value);
     }
     call.fault = Decide(call);
+    if (m_limit > 1 && m_calls.size() >= m_limit) {
+        m_calls.erase(m_calls.begin(), m_calls.begin() + static_cast<std::ptrdiff_t>(m_calls.size() / 2));
+    }
     m_calls.push_back(std::move(call));
     return m_calls.size() - 1;
 }

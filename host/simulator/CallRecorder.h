@@ -93,6 +93,9 @@ public:
     // across all host objects. A failure that it answers is injected like a planned one.
     void SetObserver(std::function<HRESULT(const SimCall&)> observer) { m_observer = std::move(observer); }
 
+    // A long session keeps only its most recent calls: past the limit the older half is dropped.
+    void SetLimit(std::size_t calls) { m_limit = calls; }
+
     [[nodiscard]] const std::vector<SimCall>& Calls() const { return m_calls; }
     [[nodiscard]] std::vector<SimOperation> Operations() const;
     [[nodiscard]] std::size_t Count(SimOperation operation) const;
@@ -103,6 +106,7 @@ private:
     [[nodiscard]] FaultKind Decide(SimCall& call);
 
     std::vector<SimCall> m_calls;
+    std::size_t m_limit = 1 << 16;
     FaultKind m_kind = FaultKind::None;
     FaultRepeat m_repeat = FaultRepeat::Once;
     unsigned m_at = 0;

@@ -120,6 +120,8 @@ private:
         VARIANT* out = value.Put();
         if (type == VT_BSTR || (type & VT_ARRAY)) {
             out->vt = type; // the string or array itself is null
+            out->parray = nullptr;
+            out->bstrVal = nullptr;
         } else {
             out->vt = VT_NULL;
         }
