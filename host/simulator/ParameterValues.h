@@ -20,7 +20,7 @@
 // Range and, for a parameter with choices, the choice.
 [[nodiscard]] COutcome CheckLimits(const ParameterDefinition& parameter, long raw);
 
-// "Parameter 106 (FLA Setting)"
+// "Parameter 106 (Motor FLA)"
 [[nodiscard]] std::wstring ParameterLabel(const ParameterDefinition& parameter);
 // "12.5 A", "1 (Automatic)"
 [[nodiscard]] std::wstring FormatValue(const ParameterDefinition& parameter, long raw);

@@ -8,15 +8,15 @@ namespace choices {
 inline constexpr EnumEntry kDisableEnable[] = {{0, L"Disable"}, {1, L"Enable"}};
 inline constexpr EnumEntry kOffOn[] = {{0, L"Off"}, {1, L"On"}};
 inline constexpr EnumEntry kOpenClosed[] = {{0, L"Open"}, {1, L"Closed"}};
-inline constexpr EnumEntry kGoToValueHold[] = {{0, L"Go to Flt Value"}, {1, L"Hold Last State"}};
-inline constexpr EnumEntry kGoToValueIgnore[] = {{0, L"Go to Flt Value"}, {1, L"Ignore Fault"}};
+inline constexpr EnumEntry kUseStateOrHold[] = {{0, L"Use State"}, {1, L"Hold Last"}};
+inline constexpr EnumEntry kUseStateOrIgnore[] = {{0, L"Use State"}, {1, L"Ignore Trip"}};
 inline constexpr EnumEntry kManualAutomatic[] = {{0, L"Manual"}, {1, L"Automatic"}};
 inline constexpr EnumEntry kMomentaryMaintained[] = {{0, L"Momentary"}, {1, L"Maintained"}};
 inline constexpr EnumEntry kKeypadEnabledDisabled[] = {{0, L"Enabled"}, {1, L"Disabled"}};
 inline constexpr EnumEntry kInputFilter[] = {
     {0, L"1 ms"}, {1, L"2 ms"}, {2, L"4 ms"}, {3, L"8 ms"}, {4, L"16 ms"}, {5, L"32 ms"},
 };
-inline constexpr EnumEntry kConsumedAssembly[] = {{0, L"Basic Command"}, {1, L"Extended Command"}};
+inline constexpr EnumEntry kConsumedAssembly[] = {{0, L"Basic Command"}, {1, L"Full Command"}};
 inline constexpr EnumEntry kProducedAssembly[] = {
     {0, L"Basic Status"},
     {1, L"Extended Status"},
@@ -35,7 +35,7 @@ inline constexpr EnumEntry kNetworkStatusBits[] = {
     {8, L"Reserved"},      {9, L"Reserved"},    {10, L"Reserved"},    {11, L"Reserved"},
     {12, L"Reserved"},     {13, L"Reserved"},   {14, L"Reserved"},    {15, L"Reserved"},
 };
-// Change-of-state mask: which status bits make the device send its status unasked.
+// Which status bits make the device send its status unasked when they change.
 inline constexpr EnumEntry kChangeOfStateBits[] = {
     {0, L"Tripped"},   {1, L"Warning"},   {2, L"Running Fwd"}, {3, L"Running Rev"},
     {4, L"Ready"},     {5, L"Net Ctl"},   {6, L"Input 0"},     {7, L"Input 1"},
