@@ -6,7 +6,9 @@
 
 #include "platform/classlib/owners/Bstr.h"
 
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace vq::test {
 namespace {
@@ -142,35 +144,109 @@ TEST_F(PageLifecycleTest, ApplicationStartedWithEnglishFilesAndHelp) {
     EXPECT_NE(::GetFileAttributesW(state.helpFilePath), INVALID_FILE_ATTRIBUTES);
 }
 
+// PVTestPages.dll copied under the title PVTestPagesCopy, with the neighbours a case gives it, and
+// loaded from there.
+class CTestPagesCopy {
+public:
+    // Each neighbour: the file in the test-page folder, and the name after the title for the copy.
+    CTestPagesCopy(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> neighbours) {
+        const std::wstring source = TestPagesDir();
+        bool copied = m_folder.Copy(source + L"PVTestPages.dll", L"PVTestPagesCopy.dll");
+        for (const auto& [file, suffix] : neighbours) {
+            copied = copied && m_folder.Copy(source + file, std::wstring(L"PVTestPagesCopy") + suffix);
+        }
+        m_module = copied ? ::LoadLibraryW(Path().c_str()) : nullptr;
+        if (m_module) {
+            m_getClassObject = LoadExport<GetClassObjectFn>(m_module, "DllGetClassObject");
+            m_appState = LoadExport<TestPagesAppStateFn>(m_module, "TestPagesAppState");
+            m_canUnloadNow = LoadExport<CanUnloadNowFn>(m_module, "DllCanUnloadNow");
+        }
+    }
+    ~CTestPagesCopy() {
+        if (m_module) {
+            ::FreeLibrary(m_module);
+        }
+    }
+    CTestPagesCopy(const CTestPagesCopy&) = delete;
+    CTestPagesCopy& operator=(const CTestPagesCopy&) = delete;
+
+    [[nodiscard]] bool Loaded() const { return m_module && m_getClassObject && m_appState && m_canUnloadNow; }
+    [[nodiscard]] std::wstring Path() const { return m_folder.Path() + L"PVTestPagesCopy.dll"; }
+
+    [[nodiscard]] TComPtr<IPVChild> CreatePage(REFCLSID clsid) const {
+        TComPtr<IClassFactory> factory;
+        TComPtr<IPVChild> page;
+        if (SUCCEEDED(m_getClassObject(clsid, IID_IClassFactory, factory.PutVoid()))) {
+            (void)factory->CreateInstance(nullptr, __uuidof(IPVChild), page.PutVoid());
+        }
+        return page;
+    }
+    [[nodiscard]] TestAppState AppState() const {
+        TestAppState state{};
+        (void)m_appState(&state);
+        return state;
+    }
+    // Whether the copy let go of everything and left the process.
+    [[nodiscard]] bool Unload() {
+        const bool unlockable = m_canUnloadNow() == S_OK;
+        const bool freed = ::FreeLibrary(m_module) != FALSE;
+        m_module = nullptr;
+        return unlockable && freed && !::GetModuleHandleW(Path().c_str());
+    }
+
+private:
+    CTempFolder m_folder;
+    HMODULE m_module = nullptr;
+    GetClassObjectFn m_getClassObject = nullptr;
+    TestPagesAppStateFn m_appState = nullptr;
+    CanUnloadNowFn m_canUnloadNow = nullptr;
+};
+
 // Both files of a language must be there before either is switched.
 TEST_F(PageLifecycleTest, LanguageWithoutItsHelpFileIsNotLoaded) {
-    CTempFolder folder;
-    const std::wstring source = TestPagesDir();
-    ASSERT_TRUE(folder.Copy(source + L"PVTestPages.dll", L"PVTestPagesCopy.dll"));
-    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesENU.dll", L"PVTestPagesCopyENU.dll"));
-    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesENU.chm", L"PVTestPagesCopyENU.chm"));
-    ASSERT_TRUE(folder.Copy(source + L"PVTestPagesDEU.dll", L"PVTestPagesCopyDEU.dll"));
-
-    const HMODULE copy = ::LoadLibraryW((folder.Path() + L"PVTestPagesCopy.dll").c_str());
-    ASSERT_NE(copy, nullptr) << ::GetLastError();
-    const auto getClassObject = LoadExport<GetClassObjectFn>(copy, "DllGetClassObject");
-    const auto appState = LoadExport<TestPagesAppStateFn>(copy, "TestPagesAppState");
-    const auto canUnloadNow = LoadExport<CanUnloadNowFn>(copy, "DllCanUnloadNow");
-    ASSERT_TRUE(getClassObject && appState && canUnloadNow);
+    CTestPagesCopy copy({{L"PVTestPagesENU.dll", L"ENU.dll"},
+                         {L"PVTestPagesENU.chm", L"ENU.chm"},
+                         {L"PVTestPagesDEU.dll", L"DEU.dll"}});
+    ASSERT_TRUE(copy.Loaded()) << ::GetLastError();
     {
-        TComPtr<IClassFactory> factory;
-        ASSERT_EQ(getClassObject(CLSID_TestPlainPage, IID_IClassFactory, factory.PutVoid()), S_OK);
-        TComPtr<IPVChild> page;
-        ASSERT_EQ(factory->CreateInstance(nullptr, __uuidof(IPVChild), page.PutVoid()), S_OK);
+        TComPtr<IPVChild> page = copy.CreatePage(CLSID_TestPlainPage);
+        ASSERT_TRUE(page);
         EXPECT_EQ(page->SetLocale(kGerman), E_FAIL);
-        TestAppState state{};
-        ASSERT_EQ(appState(&state), S_OK);
+        const TestAppState state = copy.AppState();
         EXPECT_EQ(state.resourceLcid, kEnglish);
         EXPECT_STREQ(state.language, L"English");
         EXPECT_TRUE(EndsWithNoCase(state.helpFilePath, L"\\PVTestPagesCopyENU.chm"));
     }
-    EXPECT_EQ(canUnloadNow(), S_OK);
-    EXPECT_TRUE(::FreeLibrary(copy));
+    EXPECT_TRUE(copy.Unload());
+}
+
+// A language Windows does not know has no abbreviation: its resource file is the DLL itself, which is
+// never freed as a resource DLL, and its help file is the DLL's title with "chm".
+TEST_F(PageLifecycleTest, UnknownLanguageFallsBackToTheModuleItself) {
+    constexpr LCID kUnknown = 0x0FFF;
+    CTestPagesCopy copy({{L"PVTestPagesENU.dll", L"ENU.dll"},
+                         {L"PVTestPagesENU.chm", L"ENU.chm"},
+                         {L"PVTestPagesENU.chm", L".chm"}});
+    ASSERT_TRUE(copy.Loaded()) << ::GetLastError();
+    {
+        TComPtr<IPVChild> page = copy.CreatePage(CLSID_TestPlainPage);
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->SetLocale(kUnknown), S_OK);
+        TestAppState state = copy.AppState();
+        EXPECT_EQ(state.resourceLcid, kUnknown);
+        EXPECT_STREQ(state.language, L"") << "the DLL itself holds no texts";
+        EXPECT_TRUE(EndsWithNoCase(state.helpFilePath, L"\\PVTestPagesCopy.chm"));
+        SIZE size{};
+        QevLogCapture log;
+        EXPECT_TRUE(FAILED(Face<IPVPanel>(page.Get())->GetSize(&size)));
+        EXPECT_TRUE(log.Contains(L"Unable to find panel dialog resource."));
+
+        ASSERT_EQ(page->SetLocale(kEnglish), S_OK);
+        state = copy.AppState();
+        EXPECT_EQ(state.resourceLcid, kEnglish);
+        EXPECT_STREQ(state.language, L"English");
+    }
+    EXPECT_TRUE(copy.Unload()) << "the module was freed once too often or not at all";
 }
 
 } // namespace
