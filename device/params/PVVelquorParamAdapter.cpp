@@ -106,6 +106,11 @@ HRESULT CPVVelquorParamAdapter::Keep(HRESULT hr) {
     return hr;
 }
 
+void CPVVelquorParamAdapter::ForgetErrorObject() {
+    // An error object left by an earlier call must not pass for the reason of this one.
+    ::SetErrorInfo(0, nullptr);
+}
+
 void CPVVelquorParamAdapter::FillFromErrorObject(CPromptInfo* prompt) const {
     if (!prompt || !m_spVelquorInfo) {
         return;
@@ -348,6 +353,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetValue(long param, long sour
     }
     ::VariantClear(value);
     CBstr sourceName = HostText(SourceName(source));
+    ForgetErrorObject();
     return Keep(m_spVelquorInfo->GetValue(param, sourceName.Get(), value));
 }
 
@@ -359,6 +365,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetCurrentValue(long param, VA
         return Keep(E_FAIL);
     }
     ::VariantClear(value);
+    ForgetErrorObject();
     return Keep(m_spVelquorInfo->GetCurrentValue(param, value));
 }
 
@@ -370,6 +377,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::SetValue(long param, long sour
         return Keep(E_FAIL);
     }
     CBstr sourceName = HostText(SourceName(source));
+    ForgetErrorObject();
     return Keep(m_spVelquorInfo->SetValue(param, sourceName.Get(), *value));
 }
 
@@ -381,6 +389,7 @@ HRESULT CPVVelquorParamAdapter::WriteDeviceAndProject(Setter setter, long param,
         return Keep(E_FAIL);
     }
     IVelquorInfo* info = m_spVelquorInfo.Get();
+    ForgetErrorObject();
     VARIANT_BOOL deviceToo = 0;
     HRESULT hr = info->IsDeviceWriteEnabled(&deviceToo);
     if (FAILED(hr)) {
@@ -416,6 +425,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetCurrentRawValue(long param,
         return Keep(E_FAIL);
     }
     ::VariantClear(value);
+    ForgetErrorObject();
     return Keep(m_spVelquorInfo->GetCurrentRawValue(param, value));
 }
 
@@ -429,6 +439,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetRawValue(long param, long s
     }
     ::VariantClear(value);
     CBstr sourceName = HostText(SourceName(source));
+    ForgetErrorObject();
     return Keep(m_spVelquorInfo->GetRawValue(param, sourceName.Get(), value));
 }
 
@@ -445,6 +456,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::CheckValue(long param, BSTR te
     if (!HostIsValid()) {
         return Keep(E_FAIL);
     }
+    ForgetErrorObject();
     return Keep(m_spVelquorInfo->CheckValue(param, text, *value));
 }
 
@@ -456,6 +468,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::TestValue(long param, BSTR tex
     if (!HostIsValid()) {
         return Keep(E_FAIL);
     }
+    ForgetErrorObject();
     const HRESULT hr = Keep(m_spVelquorInfo->TestValue(param, text, *value));
     if (FAILED(hr)) {
         const HRESULT filled = GuardHResult([&] { FillFromErrorObject(prompt); });

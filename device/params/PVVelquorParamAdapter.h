@@ -71,6 +71,7 @@ private:
     [[nodiscard]] bool AskFlag(HRESULT (STDMETHODCALLTYPE IVelquorInfo::*question)(VARIANT_BOOL*));
     [[nodiscard]] bool ReadBooleanField(long param, long field);
     [[nodiscard]] HRESULT Keep(HRESULT hr);
+    static void ForgetErrorObject();
     [[nodiscard]] HRESULT WriteDeviceAndProject(Setter setter, long param, const VARIANT* value);
     void FillFromErrorObject(CPromptInfo* prompt) const;
 

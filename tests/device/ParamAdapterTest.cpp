@@ -408,6 +408,18 @@ TEST_F(ParamAdapterTest, StatusMessageAndTestRefusalCarryTheHostsText) {
     EXPECT_EQ(Adapter()->GetLastErrorInfo(nullptr), kResultOutOfRange);
 }
 
+TEST_F(ParamAdapterTest, AnEarlierRefusalIsNotTakenForTheReasonOfALaterCall) {
+    CBstr typed(L"9.5");
+    const CVariant tooLarge = SingleVariant(9.5f);
+    EXPECT_EQ(Adapter()->TestValue(kScaled, typed.Get(), &tooLarge.Get(), nullptr), kResultOutOfRange);
+    CVariant value;
+    EXPECT_EQ(Adapter()->GetCurrentValue(kScaled, value.Ptr(), nullptr), S_OK);
+    CPromptInfo prompt;
+    prompt.m_text = L"keep";
+    EXPECT_EQ(Adapter()->GetLastErrorInfo(&prompt), S_OK);
+    EXPECT_EQ(prompt.m_text.str(), L"keep");
+}
+
 TEST_F(ParamAdapterTest, KeepsTheHostObjectAliveUntilItGoes) {
     TComPtr<IVelquorInfo> info = CreateSimVelquorInfo(m_starter);
     IVelquorInfo* raw = info.Get();
