@@ -22,6 +22,11 @@ constexpr double kInt64Limit = 9223372036854774784.0;
 // A number as operation "signed 64-bit" reads it. handled is false for a type it leaves alone.
 HRESULT Int64OfValue(const VARIANT& value, LONGLONG* out, bool* handled, CPromptInfo* prompt) {
     *handled = true;
+    // A boolean counts as 0 or 1 here, so that a BOOL parameter's choice reads back as it is written.
+    if (value.vt == VT_BOOL) {
+        *out = value.boolVal ? 1 : 0;
+        return S_OK;
+    }
     if (IntegerOfVariant(value, out)) {
         return S_OK;
     }

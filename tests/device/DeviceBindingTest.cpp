@@ -70,6 +70,7 @@ TEST_F(DeviceBindingTest, TextToValueToTextForEachKindOfParameter) {
         {L"Hex, top bit set", 76, kBindingWord, L"16#FFFF", kValueKindDeviceInteger2, -1, 65535,
          kValueKindDeviceInteger2, L"65535"},
         {L"BOOL", 73, kBindingBool, L"1", kValueKindInteger, -1, 1, kValueKindBool, L"TRUE"},
+        {L"BOOL as its choice", 73, kBindingBool, L"1", kValueKindInteger, -1, 1, kValueKindInteger, L"1"},
         {L"BOOL off", 73, kBindingBool, L"0", kValueKindInteger, -1, 0, kValueKindBool, L"FALSE"},
         {L"WORD in binary", 24, kBindingWord, L"2#1111_1101_1011_1110", kValueKindDeviceInteger2, -1, 0xFDBE,
          kValueKindDeviceInteger2, L"64958"},
