@@ -229,102 +229,66 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetParameterData(long param, BSTR fie
     });
 }
 
-HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetCurrentValue(long param, VARIANT* value) {
+HRESULT CSimVelquorInfo::Read(SimOperation operation, long param, const BSTR* source, ValueForm form,
+                              VARIANT* value) {
     if (value) {
         ::VariantInit(value);
     }
-    CCall call(m_starter.Calls(), SimOperation::GetCurrentValue, {param});
+    CCall call(m_starter.Calls(), operation, {param}, source ? *source : nullptr);
     return call.Run([&] {
         if (!value) {
             return NullPointer();
         }
+        ValueSource from = m_starter.CurrentSource();
+        COutcome outcome = source ? ParseSource(*source, from) : COutcome::Ok();
         CVariant read;
-        COutcome outcome = m_starter.GetValue(param, m_starter.CurrentSource(), read);
+        if (outcome) {
+            outcome = form == ValueForm::Raw ? m_starter.GetRawValue(param, from, read)
+                                             : m_starter.GetValue(param, from, read);
+        }
         if (outcome) {
             call.Deliver(read, value);
         }
         return outcome;
     });
+}
+
+HRESULT CSimVelquorInfo::Write(SimOperation operation, long param, BSTR source, ValueForm form,
+                               const VARIANT& value) {
+    CCall call(m_starter.Calls(), operation, {param}, source, &value);
+    return call.Run([&] {
+        ValueSource to = ValueSource::Device;
+        COutcome outcome = ParseSource(source, to);
+        if (outcome) {
+            outcome = form == ValueForm::Raw ? m_starter.SetRawValue(param, to, value)
+                                             : m_starter.SetValue(param, to, value);
+        }
+        return outcome;
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetCurrentValue(long param, VARIANT* value) {
+    return Read(SimOperation::GetCurrentValue, param, nullptr, ValueForm::Engineering, value);
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetValue(long param, BSTR source, VARIANT* value) {
-    if (value) {
-        ::VariantInit(value);
-    }
-    CCall call(m_starter.Calls(), SimOperation::GetValue, {param}, source);
-    return call.Run([&] {
-        if (!value) {
-            return NullPointer();
-        }
-        ValueSource from = ValueSource::Device;
-        CVariant read;
-        COutcome outcome = ParseSource(source, from);
-        if (outcome) {
-            outcome = m_starter.GetValue(param, from, read);
-        }
-        if (outcome) {
-            call.Deliver(read, value);
-        }
-        return outcome;
-    });
+    return Read(SimOperation::GetValue, param, &source, ValueForm::Engineering, value);
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::SetValue(long param, BSTR source, VARIANT value) {
-    CCall call(m_starter.Calls(), SimOperation::SetValue, {param}, source, &value);
-    return call.Run([&] {
-        ValueSource to = ValueSource::Device;
-        COutcome outcome = ParseSource(source, to);
-        return outcome ? m_starter.SetValue(param, to, value) : outcome;
-    });
+    return Write(SimOperation::SetValue, param, source, ValueForm::Engineering, value);
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetCurrentRawValue(long param, VARIANT* value) {
-    if (value) {
-        ::VariantInit(value);
-    }
-    CCall call(m_starter.Calls(), SimOperation::GetCurrentRawValue, {param});
-    return call.Run([&] {
-        if (!value) {
-            return NullPointer();
-        }
-        CVariant read;
-        COutcome outcome = m_starter.GetRawValue(param, m_starter.CurrentSource(), read);
-        if (outcome) {
-            call.Deliver(read, value);
-        }
-        return outcome;
-    });
+    return Read(SimOperation::GetCurrentRawValue, param, nullptr, ValueForm::Raw, value);
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetRawValue(long param, BSTR source, VARIANT* value) {
-    if (value) {
-        ::VariantInit(value);
-    }
-    CCall call(m_starter.Calls(), SimOperation::GetRawValue, {param}, source);
-    return call.Run([&] {
-        if (!value) {
-            return NullPointer();
-        }
-        ValueSource from = ValueSource::Device;
-        CVariant read;
-        COutcome outcome = ParseSource(source, from);
-        if (outcome) {
-            outcome = m_starter.GetRawValue(param, from, read);
-        }
-        if (outcome) {
-            call.Deliver(read, value);
-        }
-        return outcome;
-    });
+    return Read(SimOperation::GetRawValue, param, &source, ValueForm::Raw, value);
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::SetRawValue(long param, BSTR source, VARIANT value) {
-    CCall call(m_starter.Calls(), SimOperation::SetRawValue, {param}, source, &value);
-    return call.Run([&] {
-        ValueSource to = ValueSource::Device;
-        COutcome outcome = ParseSource(source, to);
-        return outcome ? m_starter.SetRawValue(param, to, value) : outcome;
-    });
+    return Write(SimOperation::SetRawValue, param, source, ValueForm::Raw, value);
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::TestValue(long param, BSTR text, VARIANT value) {

@@ -63,7 +63,14 @@ public:
 private:
     ~CSimVelquorInfo() = default;
 
+    enum class ValueForm { Engineering, Raw };
+
     [[nodiscard]] HRESULT Unused(long slot);
+    // A value from the named source, or, without a source, from the one the host considers current.
+    [[nodiscard]] HRESULT Read(SimOperation operation, long param, const BSTR* source, ValueForm form,
+                               VARIANT* value);
+    [[nodiscard]] HRESULT Write(SimOperation operation, long param, BSTR source, ValueForm form,
+                                const VARIANT& value);
     [[nodiscard]] HRESULT Answer(SimOperation operation, bool answer, VARIANT_BOOL* out);
 
     CSimulatedStarter& m_starter;
