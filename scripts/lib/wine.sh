@@ -60,7 +60,7 @@ REG
 }
 
 # vq_prefix_ready BITS PREFIX [test|plain]: creates the prefix once, under a lock so that parallel runs
-# wait for it; a test prefix (the default) also gets vq_test_settings. For emulated 32-bit runs PREFIX is
+# wait for it (Wine's daemons must not inherit the lock, hence 9>&-); a test prefix (the default) also gets vq_test_settings. For emulated 32-bit runs PREFIX is
 # the root that scripts/wine32 keeps its emulator and prefix in.
 vq_prefix_ready() {
     local bits=$1 prefix=$2 kind=${3:-test} here
@@ -75,7 +75,7 @@ vq_prefix_ready() {
             wine=("$here/wine32" "$prefix" run)
             if [[ ! -f $system/system.reg ]]; then
                 echo "setting up the 32-bit emulator in $prefix (once, about 30 s)" >&2
-                "$here/wine32" "$prefix" setup >&2
+                "$here/wine32" "$prefix" setup >&2 9>&-
             fi
         else
             if [[ $bits == 32 ]]; then
@@ -85,15 +85,19 @@ vq_prefix_ready() {
             fi
             if [[ ! -f $system/system.reg ]]; then
                 echo "creating Wine prefix $prefix (once)" >&2
-                "${wine[@]}" wineboot -i >/dev/null 2>&1
-                WINEPREFIX=$prefix "$(vq_wineserver)" -w
+                "${wine[@]}" wineboot -i >/dev/null 2>&1 9>&-
+                WINEPREFIX=$prefix "$(vq_wineserver)" -w 9>&-
             fi
         fi
         if [[ $kind == test ]] && ! cmp -s <(vq_test_settings) "$system/vq-test-settings.reg"; then
             vq_test_settings >"$system/vq-test-settings.reg"
-            "${wine[@]}" regedit /S "Z:${system//\//\\}\\vq-test-settings.reg" >/dev/null 2>&1 ||
+            "${wine[@]}" regedit /S "Z:${system//\//\\}\\vq-test-settings.reg" >/dev/null 2>&1 9>&- ||
                 { echo "could not apply the test settings to $prefix" >&2; rm -f "$system/vq-test-settings.reg"; exit 1; }
-            [[ ${wine[0]} == env ]] && WINEPREFIX=$prefix "$(vq_wineserver)" -w
+            if [[ ${wine[0]} == env ]]; then
+                WINEPREFIX=$prefix "$(vq_wineserver)" -w 9>&-
+            else
+                "$here/wine32" "$prefix" stop >/dev/null 2>&1 9>&-
+            fi
         fi
         exit 0
     ) 9>"$prefix.lock"
