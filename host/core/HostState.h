@@ -16,7 +16,7 @@ constexpr long kTarvelModeOnline = 1;
 // TarvelStateChanged carries flags; this one says that the controller mode changed.
 constexpr long kTarvelFlagModeChanged = 0x1;
 
-[[nodiscard]] constexpr bool IsOnlineTarvelMode(long mode) {
+[[nodiscard]] constexpr bool IsOnlineMode(long mode) {
     return mode >= 1 && mode <= 6;
 }
 

@@ -13,7 +13,7 @@ HRESULT CHostCorrelation::Call(const wchar_t* operation, std::wstring arguments)
 HRESULT CHostCorrelation::IsReadyToCorrelate(VARIANT_BOOL* ready) {
     ClearOut(ready);
     return Proceed(Call(L"IsReadyToCorrelate"),
-                   [&] { return CopyFlag(IsOnlineTarvelMode(m_state->TarvelMode()), ready); });
+                   [&] { return CopyFlag(IsOnlineMode(m_state->TarvelMode()), ready); });
 }
 
 HRESULT CHostCorrelation::Reserved4() {
@@ -22,7 +22,7 @@ HRESULT CHostCorrelation::Reserved4() {
 
 HRESULT CHostCorrelation::Correlate() {
     return Proceed(Call(L"Correlate"), [&] {
-        if (!IsOnlineTarvelMode(m_state->TarvelMode())) {
+        if (!IsOnlineMode(m_state->TarvelMode())) {
             return S_FALSE; // nothing to compare with while offline
         }
         // The simulated device always answers, so the comparison completes at once.

@@ -10,9 +10,9 @@ TComPtr<CHostParent> CHostEnvironment::CreateParent() {
 }
 
 HRESULT CHostEnvironment::ChangeTarvelMode(long mode) {
-    const bool wasOnline = IsOnlineTarvelMode(m_state->TarvelMode());
+    const bool wasOnline = IsOnlineMode(m_state->TarvelMode());
     m_state->SetTarvelMode(mode);
-    if (wasOnline && !IsOnlineTarvelMode(mode)) {
+    if (wasOnline && !IsOnlineMode(mode)) {
         m_module->Correlation().SetCorrelationState(0, S_OK, {});
     }
     return m_module->FireTarvelStateChanged(kTarvelFlagModeChanged);

@@ -83,5 +83,5 @@ LCID CurrentResourceLcid() {
         return kEnglishLcid;
     }
     const CResourceDllManager* manager = CResourceDllManager::PeekInstance();
-    return manager ? manager->GetCurrentLCID() : kEnglishLcid;
+    return manager && manager->GetResourceDllHandle() ? manager->GetCurrentLCID() : kEnglishLcid;
 }

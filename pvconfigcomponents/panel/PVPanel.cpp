@@ -113,26 +113,32 @@ HRESULT CPVPanel::Init(IPVParent* parent) {
 }
 
 HRESULT CPVPanel::Save() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::Refresh() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::ClearDirty() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::HandleValidationError(long, LPCWSTR, IErrorInfo**) {
+    CModuleStateScope state;
     return E_FAIL;
 }
 
 HRESULT CPVPanel::Notify() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::PostModDefChange() {
+    CModuleStateScope state;
     return S_FALSE;
 }
 
@@ -150,6 +156,7 @@ HRESULT CPVPanel::SetLocale(LCID lcid) {
 }
 
 HRESULT CPVPanel::PreInitialActivate() {
+    CModuleStateScope state;
     return S_OK;
 }
 
@@ -162,10 +169,12 @@ HRESULT CPVPanel::OnActivate() {
 }
 
 HRESULT CPVPanel::OnDeactivate() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::OnModified(IUnknown*) {
+    CModuleStateScope state;
     return S_OK;
 }
 
@@ -280,39 +289,48 @@ HRESULT CPVPanel::ShowHelp() {
 }
 
 HRESULT CPVPanel::TarvelStateChanged(long) {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::ModuleStatusChanged() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::Flush() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::DataChanged() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::ModuleDefinitionChanged() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::Reverted() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::DirtyStateChanged() {
+    CModuleStateScope state;
     return S_OK;
 }
 
 HRESULT CPVPanel::ModuleDeleted() {
+    CModuleStateScope state;
     QEV_LOG_ERROR(L"Unexpected module deleted event received by panel.");
     return S_OK;
 }
 
 HRESULT CPVPanel::GetDocumentationDirtyState(VARIANT_BOOL* dirty) {
+    CModuleStateScope state;
     if (!dirty) {
         return E_INVALIDARG;
     }

@@ -315,6 +315,7 @@ HRESULT CPVPanelEnum::CtrlModified(CWnd* control, UINT controlId, VARIANT_BOOL m
 }
 
 HRESULT CPVPanelEnum::OnFocusChange(CWnd* control) {
+    CModuleStateScope state;
     m_lastFocusedControl = control;
     return S_OK;
 }
@@ -339,6 +340,7 @@ HRESULT CPVPanelEnum::RequestInputFocus(CWnd* control) {
 }
 
 HRESULT CPVPanelEnum::GetPropPageEnumCWnd(CWnd** page) {
+    CModuleStateScope state;
     if (!page) {
         QEV_LOG_ERROR(L"Invalid parameter.");
         return E_INVALIDARG;

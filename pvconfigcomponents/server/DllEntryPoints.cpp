@@ -1,4 +1,5 @@
-// The DLL's entry point and its four COM exports.
+// The entry point and the four COM exports of a profile DLL. Every DLL built on the framework compiles
+// this file once (the framework's object library), so that its page list is what the exports walk.
 #include "platform/classlib/ModuleState.h"
 #include "platform/classlib/WinApp.h"
 #include "pvconfigcomponents/server/PropPageRegistration.h"

@@ -51,39 +51,6 @@ HWND WINAPI RecordHtmlHelp(HWND caller, LPCWSTR file, UINT command, DWORD_PTR da
 
 } // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-    switch (reason) {
-    case DLL_PROCESS_ATTACH:
-        ::DisableThreadLibraryCalls(instance);
-        return AfxDllProcessAttach(instance);
-    case DLL_PROCESS_DETACH:
-        AfxDllProcessDetach();
-        return TRUE;
-    default:
-        return TRUE;
-    }
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
-    CModuleStateScope state;
-    return PageServerGetClassObject(clsid, iid, object);
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() {
-    CModuleStateScope state;
-    return PageServerCanUnloadNow();
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
-    CModuleStateScope state;
-    return PageServerRegister();
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
-    CModuleStateScope state;
-    return PageServerUnregister();
-}
-
 extern "C" TestBench* TestPagesBench() {
     return &Bench();
 }
