@@ -1,0 +1,208 @@
+#include "PVGrid/controls/ComboBoxWnd.h"
+
+#include "include/PVGridInterfaces.h"
+#include "platform/gridkit/core/GXGridCore.h"
+#include "platform/gridkit/style/GXUserAttribute.h"
+#include "platform/logger/QevLog.h"
+#include "PVGrid/grid/CellControlIds.h"
+
+using namespace pvgrid;
+
+GX_IMPLEMENT_CONTROL(CPVComboBoxWnd, CGXComboBoxWnd)
+
+namespace {
+
+constexpr int kButtonSpace = 15;
+constexpr int kTextMargin = 3;
+
+bool RightAligned(const CGXStyle* style) {
+    return style && style->GetIncludeHorizontalAlignment() && style->GetHorizontalAlignment() == kAlignRight;
+}
+
+} // namespace
+
+CPVComboBoxWnd::CPVComboBoxWnd(CGXGridCore* grid) : CGXComboBoxWnd(grid) {}
+
+WORD CPVComboBoxWnd::GetControlId() const {
+    return kCtrlComboBox;
+}
+
+void CPVComboBoxWnd::RegisterInGrid() {
+    m_pGrid->RegisterControl(kCtrlComboBox, this, FALSE, FALSE);
+}
+
+const CGXStyle* CPVComboBoxWnd::GetStyleForRowCol(ROWCOL row, ROWCOL col) {
+    if (IsInit(row, col)) {
+        return &Style();
+    }
+    if (m_pGrid) {
+        return &m_pGrid->LookupStyleRowCol(row, col);
+    }
+    QEV_LOG_ERROR(L"Error: Failed to get Cell's Style");
+    return nullptr;
+}
+
+void CPVComboBoxWnd::Init(ROWCOL row, ROWCOL col) {
+    CGXComboBoxWnd::Init(row, col);
+    m_currentSelection = m_hWnd ? static_cast<int>(::SendMessageW(m_hWnd, CB_GETCURSEL, 0, 0)) : -1;
+    m_pendingSelection = -1;
+    if (m_hWnd) {
+        if (RightAligned(GetStyleForRowCol(row, col))) {
+            ModifyStyleEx(0, WS_EX_RIGHT);
+        } else {
+            ModifyStyleEx(WS_EX_RIGHT, 0);
+        }
+    }
+}
+
+BOOL CPVComboBoxWnd::OnStartEditing() {
+    const BOOL agreed = CGXComboBoxWnd::OnStartEditing();
+    if (IsReadOnly() && !m_editableWhileReadOnly) {
+        return FALSE;
+    }
+    return agreed;
+}
+
+void CPVComboBoxWnd::OnModifyCell() {
+    if (IsReadOnly()) {
+        return;
+    }
+    CGXControl::OnModifyCell();
+    auto* cell = static_cast<IPVCell*>(Style().GetItemDataPtr());
+    if (!cell) {
+        QEV_LOG_ERROR(L"Error: CPVComboBoxWnd::OnModifyCell - pIPVCell = NULL!");
+        return;
+    }
+    // The choice goes to the grid first, so that the cell reads it there.
+    Store();
+    cell->CommitControlText();
+}
+
+CRect CPVComboBoxWnd::GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect, const CGXStyle* style) {
+    const CGXStyle* used = style ? style : GetStyleForRowCol(row, col);
+    CRect cell = CGXStatic::GetCellRect(row, col, rect, used);
+    if (!(IsActive() && IsInit(row, col))) {
+        if (RightAligned(used)) {
+            cell.left += kButtonSpace;
+            cell.right -= kTextMargin;
+        } else {
+            cell.right -= kButtonSpace;
+            cell.left += kTextMargin;
+        }
+    }
+    return cell;
+}
+
+void CPVComboBoxWnd::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
+                          const CGXStyle* standardStyle) {
+    if (!dc || !dc->m_hDC) {
+        QEV_LOG_ERROR(L"Error: Invalid Device Context");
+    }
+    if (row > m_pGrid->GetRowCount() || col > m_pGrid->GetColCount()) {
+        QEV_LOG_ERROR(L"Error: Cell coordinates out of range");
+    }
+    if (!(IsInit(row, col) && IsActive())) {
+        auto* cell = static_cast<IUnknown*>(style.GetItemDataPtr());
+        IPVCanBeIndeterminate* pending = nullptr;
+        if (cell && SUCCEEDED(cell->QueryInterface(__uuidof(IPVCanBeIndeterminate),
+                                                   reinterpret_cast<void**>(&pending)))) {
+            const BOOL determinate = pending->IsDeterminate();
+            pending->Release();
+            if (!determinate && dc && dc->m_hDC) {
+                DrawBackground(dc, rect, style);
+                DrawIndeterminateText(dc, GetCellRect(row, col, &rect, &style), style);
+                return;
+            }
+        }
+    }
+    CGXComboBoxWnd::Draw(dc, rect, row, col, style, standardStyle);
+}
+
+void CPVComboBoxWnd::DrawIndeterminateText(CDC* dc, const CRect& rect, const CGXStyle& style) {
+    CGXStyle shown = style;
+    shown.SetValue(L"??");
+    DrawCellText(dc, rect, L"??", shown);
+}
+
+BOOL CPVComboBoxWnd::LButtonDown(UINT flags, CPoint point, UINT hitState) {
+    return IsReadOnly() ? FALSE : CGXComboBoxWnd::LButtonDown(flags, point, hitState);
+}
+
+BOOL CPVComboBoxWnd::LButtonUp(UINT flags, CPoint point, UINT hitState) {
+    return IsReadOnly() ? FALSE : CGXComboBoxWnd::LButtonUp(flags, point, hitState);
+}
+
+BOOL CPVComboBoxWnd::LButtonDblClk(UINT flags, CPoint point) {
+    return IsReadOnly() ? FALSE : CGXComboBoxWnd::LButtonDblClk(flags, point);
+}
+
+BOOL CPVComboBoxWnd::OnGridKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (!m_hWnd) {
+        return CGXComboBoxWnd::OnGridKeyDown(key, repeat, flags);
+    }
+    if (key == VK_DELETE) {
+        return TRUE;
+    }
+    if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+        return CGXComboBoxWnd::OnGridKeyDown(key, repeat, flags);
+    }
+    if ((GetStyle() & 0x3) == CBS_DROPDOWNLIST) {
+        if (key == VK_F2) {
+            return TRUE;
+        }
+        if (key == VK_HOME || key == VK_END) {
+            return FALSE;
+        }
+    }
+    return CGXComboBoxWnd::OnGridKeyDown(key, repeat, flags);
+}
+
+BOOL CPVComboBoxWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd || reinterpret_cast<HWND>(lParam) != m_hWnd || !IsActive()) {
+        return CGXComboBoxWnd::OnCommand(wParam, lParam);
+    }
+    const int selection = static_cast<int>(::SendMessageW(m_hWnd, CB_GETCURSEL, 0, 0));
+    switch (HIWORD(wParam)) {
+    case CBN_SELCHANGE:
+        if (IsReadOnly()) {
+            ::SendMessageW(m_hWnd, CB_SETCURSEL, m_selectionWhenDropped, 0);
+        } else if (m_bDroppedDown) {
+            m_closingSelection = selection;
+        }
+        break;
+    case CBN_DROPDOWN:
+        m_selectionWhenDropped = selection;
+        if (m_pendingSelection >= 0) {
+            ::SendMessageW(m_hWnd, CB_SETCURSEL, m_pendingSelection, 0);
+            m_closingSelection = m_pendingSelection;
+            m_pendingSelection = -1;
+        }
+        break;
+    case CBN_SELENDOK:
+        if (IsReadOnly()) {
+            ::SendMessageW(m_hWnd, CB_SETCURSEL, m_selectionWhenDropped, 0);
+        } else {
+            m_closingSelection = selection;
+        }
+        break;
+    case CBN_SELENDCANCEL:
+        m_closingSelection = m_selectionWhenDropped;
+        break;
+    default:
+        break;
+    }
+    return CGXComboBoxWnd::OnCommand(wParam, lParam);
+}
+
+// Tab in the open list ends the choice as Enter does.
+void CPVComboBoxWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (key == VK_TAB) {
+        ::SendMessageW(m_hWnd, WM_KEYDOWN, VK_RETURN, MAKELPARAM(repeat, flags));
+        return;
+    }
+    CGXComboBoxWnd::OnKeyDown(key, repeat, flags);
+}
+
+UINT CPVComboBoxWnd::OnGetDlgCode() {
+    return CGXComboBoxWnd::OnGetDlgCode() | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+}
