@@ -70,110 +70,63 @@ const wchar_t* OperationName(SimOperation operation) {
     return kOperationNames[static_cast<std::size_t>(operation)];
 }
 
-std::wstring SimCall::ToString() const {
-    std::wstring text = OperationName(operation);
-    text += L'(';
-    const wchar_t* separator = L"";
-    for (unsigned char i = 0; i < numberCount; ++i) {
-        text += separator + std::to_wstring(numbers[i]);
-        separator = L", ";
+std::optional<SimOperation> FindOperation(const std::wstring& name) {
+    for (std::size_t i = 0; i < std::size(kOperationNames); ++i) {
+        if (name == kOperationNames[i]) {
+            return static_cast<SimOperation>(i);
+        }
     }
-    if (!this->text.empty()) {
-        text += separator + (L"\"" + this->text + L"\"");
-        separator = L", ";
-    }
-    if (value.Type() != VT_EMPTY) {
-        text += separator + VariantText(value.Get());
-    }
-    text += L')';
-    return text;
+    return std::nullopt;
 }
 
-std::size_t CCallRecorder::Begin(SimOperation operation, std::initializer_list<long> numbers,
+CCallRecorder::CCallRecorder(CCallLog* log)
+    : m_own(log ? nullptr : std::make_unique<CCallLog>()), m_log(log ? log : m_own.get()) {}
+
+CCallTicket CCallRecorder::Begin(SimOperation operation, std::initializer_list<long> numbers,
                                  const wchar_t* text, const VARIANT* value) {
-    SimCall call;
-    call.operation = operation;
+    std::wstring arguments;
+    const wchar_t* separator = L"";
     for (long number : numbers) {
-        if (call.numberCount < call.numbers.size()) {
-            call.numbers[call.numberCount++] = number;
-        }
+        arguments += separator + std::to_wstring(number);
+        separator = L", ";
     }
-    if (text) {
-        call.text = text;
+    if (text && *text) {
+        arguments += separator + (L"\"" + std::wstring(text) + L"\"");
+        separator = L", ";
     }
-    if (value) {
-        call.value = CVariant(*value);
+    if (value && value->vt != VT_EMPTY) {
+        arguments += separator + VariantText(*value);
     }
-    call.fault = Decide(call);
-    if (m_limit > 1 && m_calls.size() >= m_limit) {
-        m_calls.erase(m_calls.begin(), m_calls.begin() + static_cast<std::ptrdiff_t>(m_calls.size() / 2));
-    }
-    m_calls.push_back(std::move(call));
-    return m_calls.size() - 1;
-}
-
-FaultKind CCallRecorder::Decide(SimCall& call) {
-    if (m_observer) {
-        const HRESULT verdict = m_observer(call);
-        if (FAILED(verdict)) {
-            call.result = verdict;
-            return FaultKind::Fail;
-        }
-    }
-    if (m_kind == FaultKind::None || (m_only && *m_only != call.operation)) {
-        return FaultKind::None;
-    }
-    ++m_seen;
-    if (m_seen < m_at) {
-        return FaultKind::None;
-    }
-    const FaultKind kind = m_kind;
-    if (m_repeat == FaultRepeat::Once) {
-        m_kind = FaultKind::None;
-    }
-    if (kind == FaultKind::Fail) {
-        call.result = m_failure;
-    }
-    return kind;
+    return m_log->Begin(kDeviceObject, OperationName(operation), std::move(arguments));
 }
 
 void CCallRecorder::InjectFault(unsigned n, FaultKind kind, FaultRepeat repeat, HRESULT failure,
                                 std::optional<SimOperation> operation) {
-    m_kind = n == 0 ? FaultKind::None : kind;
-    m_repeat = repeat;
-    m_at = n;
-    m_seen = 0;
-    m_failure = failure;
-    m_only = operation;
+    m_log->InjectFault(n, kind, repeat, failure, operation ? OperationName(*operation) : L"", kDeviceObject);
 }
 
-void CCallRecorder::ClearFault() {
-    m_kind = FaultKind::None;
-    m_only.reset();
+std::vector<SimCall> CCallRecorder::Calls() const {
+    std::vector<SimCall> calls;
+    for (const CCallRecord& record : m_log->Records()) {
+        if (record.object == kDeviceObject) {
+            calls.push_back(record);
+        }
+    }
+    return calls;
 }
 
 std::vector<SimOperation> CCallRecorder::Operations() const {
     std::vector<SimOperation> operations;
-    operations.reserve(m_calls.size());
-    for (const SimCall& call : m_calls) {
-        operations.push_back(call.operation);
+    for (const std::wstring& name : m_log->Operations(kDeviceObject)) {
+        operations.push_back(FindOperation(name).value_or(SimOperation::Reserved));
     }
     return operations;
 }
 
 std::size_t CCallRecorder::Count(SimOperation operation) const {
-    std::size_t count = 0;
-    for (const SimCall& call : m_calls) {
-        count += call.operation == operation ? 1 : 0;
-    }
-    return count;
+    return m_log->Count(OperationName(operation), kDeviceObject);
 }
 
 const SimCall* CCallRecorder::Last(SimOperation operation) const {
-    for (auto it = m_calls.rbegin(); it != m_calls.rend(); ++it) {
-        if (it->operation == operation) {
-            return &*it;
-        }
-    }
-    return nullptr;
+    return m_log->Last(OperationName(operation), kDeviceObject);
 }

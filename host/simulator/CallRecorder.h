@@ -1,16 +1,17 @@
-// The record of every call that reaches the simulated device-access object, in order, and the switch
-// that makes the n-th call fail or answer badly, once or from then on.
+// The simulated device-access object's face of the host's call log: its operations by name, its calls
+// with their arguments, and the faults planned for them. A starter on its own keeps a log of its own;
+// a starter in a host environment records into the host's one log, in order with every host object.
 #pragma once
 
+#include "host/core/CallLog.h"
 #include "host/simulator/Outcome.h"
-#include "platform/classlib/owners/Variant.h"
 
 #include <windows.h>
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,67 +52,52 @@ enum class SimOperation : unsigned char {
 
 // The name of the operation as the interface header spells it.
 [[nodiscard]] const wchar_t* OperationName(SimOperation operation);
+[[nodiscard]] std::optional<SimOperation> FindOperation(const std::wstring& name);
+// A record names its operation; a device test compares it with the operation itself.
+[[nodiscard]] inline bool operator==(const std::wstring& name, SimOperation operation) {
+    return name == OperationName(operation);
+}
 
-enum class FaultKind {
-    None,
-    Fail,      // the call fails with the planned result and an error object
-    WrongType, // the call succeeds, its result has another VARIANT type (a VARIANT_BOOL answers 1)
-    Null,      // the call succeeds, its string or array is null (a VARIANT answers VT_NULL)
-};
+// The object name under which the device-access object's calls are recorded.
+inline constexpr const wchar_t* kDeviceObject = L"VelquorInfo";
 
-enum class FaultRepeat { Once, FromThenOn };
-
-struct SimCall {
-    SimOperation operation = SimOperation::Reserved;
-    std::array<long, 4> numbers{}; // parameter, index, class, instance, attribute ... in argument order
-    unsigned char numberCount = 0;
-    std::wstring text;     // source, field name, property name or type name
-    CVariant value;        // the value of the Set and Write operations
-    HRESULT result = S_OK; // for an injected failure, set before the call runs
-    FaultKind fault = FaultKind::None;
-
-    // "GetValue(106, "Velquor")": for messages that print an expected and an actual sequence.
-    [[nodiscard]] std::wstring ToString() const;
-};
+using SimCall = CCallRecord;
 
 class CCallRecorder {
 public:
-    // Records a call and decides the fault it gets; the answer is the call's index.
-    [[nodiscard]] std::size_t Begin(SimOperation operation, std::initializer_list<long> numbers,
-                                    const wchar_t* text = nullptr, const VARIANT* value = nullptr);
-    void Finish(std::size_t index, HRESULT result) { m_calls[index].result = result; }
-    [[nodiscard]] const SimCall& At(std::size_t index) const { return m_calls[index]; }
+    // Without a log, the recorder keeps one of its own. The log must outlive the recorder.
+    explicit CCallRecorder(CCallLog* log = nullptr);
+    CCallRecorder(const CCallRecorder&) = delete;
+    CCallRecorder& operator=(const CCallRecorder&) = delete;
 
-    // Counting from the next call (1 = the next one); with an operation, only calls of that operation
-    // count and only they fail. A new plan replaces the old one.
+    [[nodiscard]] CCallLog& Log() { return *m_log; }
+
+    // Records a call and decides the fault it gets. Numbers, text and value are the call's
+    // arguments in that order; a null or empty text is left out.
+    [[nodiscard]] CCallTicket Begin(SimOperation operation, std::initializer_list<long> numbers,
+                                    const wchar_t* text = nullptr, const VARIANT* value = nullptr);
+    void Finish(const CCallTicket& ticket, HRESULT result) { m_log->Finish(ticket.sequence, result); }
+
+    // Counting the device's calls from the next one (1 = the next one); with an operation, only calls
+    // of that operation count and only they are spoilt. A new plan replaces the old one, also one
+    // that a host object's test made on the same log.
     void InjectFault(unsigned n, FaultKind kind, FaultRepeat repeat = FaultRepeat::Once,
                      HRESULT failure = kResultInjectedFailure,
                      std::optional<SimOperation> operation = std::nullopt);
-    void ClearFault();
+    void ClearFault() { m_log->ClearFailure(); }
+    void SetObserver(std::function<HRESULT(const SimCall&)> observer) {
+        m_log->SetObserver(std::move(observer));
+    }
+    void SetLimit(std::size_t calls) { m_log->SetLimit(calls); }
 
-    // Another judge of every call, such as the host's own call log, so that "the n-th call" can count
-    // across all host objects. A failure that it answers is injected like a planned one.
-    void SetObserver(std::function<HRESULT(const SimCall&)> observer) { m_observer = std::move(observer); }
-
-    // A long session keeps only its most recent calls: past the limit the older half is dropped.
-    void SetLimit(std::size_t calls) { m_limit = calls; }
-
-    [[nodiscard]] const std::vector<SimCall>& Calls() const { return m_calls; }
+    // The device's calls in order; the host objects' calls of a shared log are left out.
+    [[nodiscard]] std::vector<SimCall> Calls() const;
     [[nodiscard]] std::vector<SimOperation> Operations() const;
     [[nodiscard]] std::size_t Count(SimOperation operation) const;
     [[nodiscard]] const SimCall* Last(SimOperation operation) const;
-    void Clear() { m_calls.clear(); }
+    void Clear() { m_log->Clear(kDeviceObject); }
 
 private:
-    [[nodiscard]] FaultKind Decide(SimCall& call);
-
-    std::vector<SimCall> m_calls;
-    std::size_t m_limit = 1 << 16;
-    FaultKind m_kind = FaultKind::None;
-    FaultRepeat m_repeat = FaultRepeat::Once;
-    unsigned m_at = 0;
-    unsigned m_seen = 0;
-    HRESULT m_failure = E_FAIL;
-    std::optional<SimOperation> m_only;
-    std::function<HRESULT(const SimCall&)> m_observer;
+    std::unique_ptr<CCallLog> m_own;
+    CCallLog* m_log;
 };

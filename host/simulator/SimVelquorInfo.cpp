@@ -46,14 +46,16 @@ class CCall {
 public:
     CCall(CCallRecorder& recorder, SimOperation operation, std::initializer_list<long> numbers,
           const wchar_t* text = nullptr, const VARIANT* value = nullptr)
-        : m_recorder(recorder), m_index(recorder.Begin(operation, numbers, text, value)) {}
+        : m_recorder(recorder), m_ticket(recorder.Begin(operation, numbers, text, value)) {}
 
     template <class Body> [[nodiscard]] HRESULT Run(Body&& body) noexcept {
         COutcome outcome;
         try {
-            const SimCall& call = m_recorder.At(m_index);
-            if (call.fault == FaultKind::Fail) {
-                outcome = COutcome::Refuse(call.result, L"Simulated failure of " + call.ToString() + L".");
+            if (m_ticket.fault == FaultKind::Fail) {
+                const CCallRecord* call = m_recorder.Log().Find(m_ticket.sequence);
+                outcome =
+                    COutcome::Refuse(m_ticket.injected,
+                                     L"Simulated failure of " + (call ? call->ToString() : L"a call") + L".");
             } else {
                 outcome = body();
             }
@@ -66,7 +68,7 @@ public:
         if (!outcome) {
             ReportError(outcome.Message());
         }
-        m_recorder.Finish(m_index, outcome.Result());
+        m_recorder.Finish(m_ticket, outcome.Result());
         return outcome.Result();
     }
 
@@ -96,7 +98,7 @@ public:
     }
 
 private:
-    [[nodiscard]] FaultKind Fault() const { return m_recorder.At(m_index).fault; }
+    [[nodiscard]] FaultKind Fault() const { return m_ticket.fault; }
 
     static void SpoilType(CVariant& value) {
         const VARIANT& current = value.Get();
@@ -128,7 +130,7 @@ private:
     }
 
     CCallRecorder& m_recorder;
-    std::size_t m_index;
+    CCallTicket m_ticket;
 };
 
 } // namespace

@@ -101,7 +101,8 @@ void SetBit(unsigned& word, int bit, bool on) {
 
 } // namespace
 
-CSimulatedStarter::CSimulatedStarter(const StarterFamily& family) : m_family(family) {
+CSimulatedStarter::CSimulatedStarter(const StarterFamily& family, CCallLog* log)
+    : m_family(family), m_calls(log) {
     m_device.resize(family.parameters.size());
     SetFactoryValues();
     m_project = m_device;

@@ -23,7 +23,9 @@ class CSimulatedStarter {
 public:
     static constexpr std::size_t kTripHistoryCapacity = 5;
 
-    explicit CSimulatedStarter(const StarterFamily& family);
+    // With a log, every call of the device-access object is recorded there (the host's one log);
+    // without, the starter keeps a log of its own. The log must outlive the starter.
+    explicit CSimulatedStarter(const StarterFamily& family, CCallLog* log = nullptr);
     CSimulatedStarter(const CSimulatedStarter&) = delete;
     CSimulatedStarter& operator=(const CSimulatedStarter&) = delete;
 

@@ -230,7 +230,7 @@ TEST(CallFaults, FailingEachCallOnceFailsThatCallAloneAndLeavesItsOutputsEmpty) 
             EXPECT_EQ(results[i], i + 1 == n ? E_FAIL : usual[i]) << "call " << i + 1;
         }
         EXPECT_TRUE(cleared[n - 1]) << "a failed call leaves its out-parameters empty";
-        const SimCall& failed = sim.starter.Calls().Calls()[n - 1];
+        const SimCall failed = sim.starter.Calls().Calls()[n - 1];
         EXPECT_EQ(failed.fault, FaultKind::Fail);
         EXPECT_EQ(failed.result, E_FAIL);
     }
@@ -320,8 +320,8 @@ TEST(CallFaults, AnObserverCanFailCallsForTheWholeHost) {
     CSimFixture sim(T61Family());
     std::vector<std::wstring> seen;
     sim.starter.Calls().SetObserver([&](const SimCall& call) {
-        seen.push_back(OperationName(call.operation));
-        return call.operation == SimOperation::Commit ? E_ABORT : S_OK;
+        seen.push_back(call.operation);
+        return call.operation == OperationName(SimOperation::Commit) ? E_ABORT : S_OK;
     });
     long count = 0;
     EXPECT_EQ(sim.info->GetNumGroups(&count), S_OK);
