@@ -3,17 +3,47 @@
 #include "host/core/Answers.h"
 #include "host/HostEvents.h"
 
-CHostCorrelation::CHostCorrelation(std::shared_ptr<CHostState> state)
-    : m_state(std::move(state)), m_events(*this, DIID_ICorrelationEvents) {}
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* kObject = L"Correlation";
+constexpr const wchar_t* kEvents = L"CorrelationEvents";
+// The name under which the pages register when none has registered yet.
+constexpr const wchar_t* kDefaultCorrelationName = L"Parameters";
+
+} // namespace
+
+CHostCorrelation::CHostCorrelation(std::shared_ptr<CHostState> state, const CSimulatedStarter& starter)
+    : m_state(std::move(state)), m_starter(starter), m_events(*this, DIID_ICorrelationEvents) {}
 
 HRESULT CHostCorrelation::Call(const wchar_t* operation, std::wstring arguments) {
-    return m_state->Log().Record(L"Correlation", operation, std::move(arguments));
+    return m_state->Log().Record(kObject, operation, std::move(arguments));
+}
+
+void CHostCorrelation::Note(const wchar_t* event, std::wstring arguments) {
+    m_state->Log().Note(kEvents, event, std::move(arguments));
+}
+
+CCorrelationAnswer CHostCorrelation::Check() const {
+    if (m_forced) {
+        return *m_forced;
+    }
+    if (!IsOnlineMode(m_state->TarvelMode())) {
+        return {};
+    }
+    if (!m_starter.IsDeviceAvailable()) {
+        return {kCorrelationStateNoDevice, kResultDeviceUnavailable,
+                L"The " + std::wstring(m_starter.Family().name) +
+                    L" does not answer on the network: check its cable and address."};
+    }
+    return {kCorrelationStateReady, S_OK, {}};
 }
 
 HRESULT CHostCorrelation::IsReadyToCorrelate(VARIANT_BOOL* ready) {
     ClearOut(ready);
     return Proceed(Call(L"IsReadyToCorrelate"),
-                   [&] { return CopyFlag(IsOnlineMode(m_state->TarvelMode()), ready); });
+                   [&] { return CopyFlag(Check().state == kCorrelationStateReady, ready); });
 }
 
 HRESULT CHostCorrelation::Reserved4() {
@@ -64,10 +94,11 @@ HRESULT CHostCorrelation::GetCorrelationState(long* state, HRESULT* result, BSTR
         if (!state || !result || !text) {
             return E_POINTER;
         }
-        *state = m_correlationState;
-        *result = m_correlationResult;
+        const CCorrelationAnswer answer = Check();
+        *state = answer.state;
+        *result = answer.result;
         // A text comes only with a failure, for the page's communications banner.
-        return FAILED(m_correlationResult) ? CopyText(m_correlationText, text) : S_OK;
+        return FAILED(answer.result) ? CopyText(answer.text, text) : S_OK;
     });
 }
 
@@ -98,20 +129,22 @@ HRESULT CHostCorrelation::FindConnectionPoint(REFIID iid, IConnectionPoint** poi
 }
 
 void CHostCorrelation::SetCorrelationState(long state, HRESULT result, std::wstring text) {
-    m_correlationState = state;
-    m_correlationResult = result;
-    m_correlationText = std::move(text);
+    m_forced = CCorrelationAnswer{state, result, std::move(text)};
 }
 
 HRESULT CHostCorrelation::FireGetAndResolveDifferences() {
+    Note(L"GetAndResolveDifferences", {});
     return m_events.Fire(kDispGetAndResolveDifferences);
 }
 
 HRESULT CHostCorrelation::FireCorrelationCompleted(long result, const wchar_t* text1, const wchar_t* text2) {
+    Note(L"CorrelationCompleted",
+         ArgHex(static_cast<ULONG>(result)) + L", " + ArgText(text1) + L", " + ArgText(text2));
     return m_events.Fire(kDispCorrelationCompleted,
                          {LongArgument(result), TextArgument(text1), TextArgument(text2)});
 }
 
 HRESULT CHostCorrelation::FireCorrelationNeeded(long result, const wchar_t* text) {
+    Note(L"CorrelationNeeded", ArgHex(static_cast<ULONG>(result)) + L", " + ArgText(text));
     return m_events.Fire(kDispCorrelationNeeded, {LongArgument(result), TextArgument(text)});
 }

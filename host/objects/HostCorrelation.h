@@ -1,21 +1,36 @@
 // The module's correlation object: whether project and device may be compared, the names that pages
-// register, the results they report, and the source of the correlation events.
+// register, the results they report, and the source of the correlation events. Its state follows
+// the controller mode and whether the simulated starter answers.
 #pragma once
 
 #include "host/core/ComObject.h"
 #include "host/core/HostState.h"
 #include "host/events/ConnectionPoint.h"
 #include "host/ICorrelateMdlExt.h"
+#include "host/simulator/SimulatedStarter.h"
 
 #include <ocidl.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+
+// Correlation states besides "ready" (3): nothing to compare while offline, and a controller that
+// is online but cannot reach the device.
+constexpr long kCorrelationStateIdle = 0;
+constexpr long kCorrelationStateNoDevice = 1;
+
+struct CCorrelationAnswer {
+    long state = kCorrelationStateIdle;
+    HRESULT result = S_OK;
+    std::wstring text; // with a failure: what the page's communications banner shows
+};
 
 class CHostCorrelation final : public TComObject<ICorrelateMdlExt, IConnectionPointContainer> {
 public:
-    explicit CHostCorrelation(std::shared_ptr<CHostState> state);
+    // The starter must outlive the object.
+    CHostCorrelation(std::shared_ptr<CHostState> state, const CSimulatedStarter& starter);
 
     HRESULT STDMETHODCALLTYPE IsReadyToCorrelate(VARIANT_BOOL* ready) override;
     HRESULT STDMETHODCALLTYPE Reserved4() override;
@@ -32,9 +47,11 @@ public:
     HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** points) override;
     HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
-    // What the simulated host answers. By default the device can be compared while the controller
-    // is online, and the state is "ready" (3) once a correlation ran.
+    // What the host finds now: offline, the device not answering, or ready.
+    [[nodiscard]] CCorrelationAnswer Check() const;
+    // A state that a test wants answered whatever the device does, until ClearCorrelationState.
     void SetCorrelationState(long state, HRESULT result, std::wstring text);
+    void ClearCorrelationState() { m_forced.reset(); }
     void SetPollNeeded(bool needed) { m_pollNeeded = needed; }
 
     // The correlation events, to every advised sink.
@@ -49,11 +66,12 @@ public:
 private:
     HRESULT Call(const wchar_t* operation, std::wstring arguments = {});
 
+    void Note(const wchar_t* event, std::wstring arguments);
+
     std::shared_ptr<CHostState> m_state;
+    const CSimulatedStarter& m_starter;
     CConnectionPoint m_events;
-    long m_correlationState = 0;
-    HRESULT m_correlationResult = S_OK;
-    std::wstring m_correlationText;
+    std::optional<CCorrelationAnswer> m_forced;
     bool m_pollNeeded = true;
     std::map<std::wstring, DWORD> m_sinks;        // a null sink name is kept as ""
     std::map<std::wstring, std::wstring> m_names; // correlation name to description

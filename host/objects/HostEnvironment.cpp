@@ -1,8 +1,17 @@
 #include "host/objects/HostEnvironment.h"
 
+namespace {
+
+const StarterFamily& StarterOf(Family family) {
+    return family == Family::T61 ? T61Family() : T65Family();
+}
+
+} // namespace
+
 CHostEnvironment::CHostEnvironment(Family family)
     : m_state(std::make_shared<CHostState>(family)),
-      m_module(MakeComObject<CHostModule>(m_state, DefaultIdentity(family))),
+      m_starter(std::make_unique<CSimulatedStarter>(StarterOf(family), &m_state->Log())),
+      m_module(MakeComObject<CHostModule>(m_state, DefaultIdentity(family), *m_starter)),
       m_dialogManager(MakeComObject<CHostDialogManager>(m_state)) {}
 
 TComPtr<CHostParent> CHostEnvironment::CreateParent() {
@@ -10,10 +19,8 @@ TComPtr<CHostParent> CHostEnvironment::CreateParent() {
 }
 
 HRESULT CHostEnvironment::ChangeTarvelMode(long mode) {
-    const bool wasOnline = IsOnlineMode(m_state->TarvelMode());
     m_state->SetTarvelMode(mode);
-    if (wasOnline && !IsOnlineMode(mode)) {
-        m_module->Correlation().SetCorrelationState(0, S_OK, {});
-    }
+    m_starter->SetOnline(IsOnlineMode(mode));
+    m_state->Log().Note(L"ModuleEvents", L"TarvelStateChanged", std::to_wstring(kTarvelFlagModeChanged));
     return m_module->FireTarvelStateChanged(kTarvelFlagModeChanged);
 }

@@ -1,11 +1,13 @@
-// One simulated host: its shared state, the module with its port and correlation object, the dialog
-// register, and a parent for each page. host.exe and the tests build the same set.
+// One simulated host: its shared state with the one call log, the simulated starter of its family,
+// the module with its port, correlation and device-access objects, the dialog register, and a parent
+// for each page. host.exe and the tests build the same set.
 #pragma once
 
 #include "host/core/HostState.h"
 #include "host/objects/HostDialogManager.h"
 #include "host/objects/HostModule.h"
 #include "host/objects/HostParent.h"
+#include "host/simulator/SimulatedStarter.h"
 
 #include <memory>
 
@@ -18,6 +20,7 @@ public:
     [[nodiscard]] const std::shared_ptr<CHostState>& State() const { return m_state; }
     [[nodiscard]] CCallLog& Log() { return m_state->Log(); }
     [[nodiscard]] CHostModule& Module() { return *m_module.Get(); }
+    [[nodiscard]] CSimulatedStarter& Starter() { return *m_starter; }
     [[nodiscard]] CHostDialogManager& DialogManager() { return *m_dialogManager.Get(); }
 
     void SetInteractive(bool interactive) { m_state->SetInteractive(interactive); }
@@ -25,12 +28,14 @@ public:
     // A new parent for one page; the caller owns the reference.
     [[nodiscard]] TComPtr<CHostParent> CreateParent();
 
-    // Changes the controller mode and tells the module's event sinks (flags: the mode changed).
-    // The pages themselves are told by whoever drives them (the frame, a test).
+    // Changes the controller mode, takes the starter online or offline with it, and tells the
+    // module's event sinks (flags: the mode changed). The pages themselves are told by whoever
+    // drives them (the frame, a test).
     HRESULT ChangeTarvelMode(long mode);
 
 private:
     std::shared_ptr<CHostState> m_state;
+    std::unique_ptr<CSimulatedStarter> m_starter; // records into the state's log
     TComPtr<CHostModule> m_module;
     TComPtr<CHostDialogManager> m_dialogManager;
 };

@@ -4,6 +4,7 @@
 #include "host/HostEvents.h"
 #include "host/objects/EntryRules.h"
 #include "host/services/PromptCodes.h"
+#include "host/simulator/SimVelquorInfo.h"
 #include "platform/classlib/owners/Bstr.h"
 #include "platform/classlib/owners/SafeArray.h"
 
@@ -76,10 +77,12 @@ const wchar_t* KeyingChoiceText(long keying) {
     }
 }
 
-CHostModule::CHostModule(std::shared_ptr<CHostState> state, CModuleIdentity identity)
+CHostModule::CHostModule(std::shared_ptr<CHostState> state, CModuleIdentity identity,
+                         CSimulatedStarter& starter)
     : m_state(std::move(state)), m_identity(std::move(identity)),
       m_port(MakeComObject<CHostPort>(m_state, m_identity.address)),
-      m_correlation(MakeComObject<CHostCorrelation>(m_state)), m_events(*this, DIID_IModuleEvents) {}
+      m_correlation(MakeComObject<CHostCorrelation>(m_state, starter)),
+      m_spVelquorInfo(CreateSimVelquorInfo(starter)), m_events(*this, DIID_IModuleEvents) {}
 
 HRESULT CHostModule::Call(const wchar_t* operation, std::wstring arguments) {
     return m_state->Log().Record(L"Module", operation, std::move(arguments));
@@ -91,11 +94,18 @@ HRESULT CHostModule::Reserved(const wchar_t* name) {
 
 HRESULT CHostModule::ExtraInterface(REFIID iid, void** out) {
     if (iid == __uuidof(ICorrelateMdlExt)) {
-        *out = static_cast<ICorrelateMdlExt*>(m_correlation.Get());
-        m_correlation->AddRef();
-        return S_OK;
+        return Lend(L"ICorrelateMdlExt", m_correlation->Unknown(), iid, out);
+    }
+    if (iid == __uuidof(IVelquorInfo)) {
+        return Lend(L"IVelquorInfo", m_spVelquorInfo.Get(), iid, out);
     }
     return E_NOINTERFACE;
+}
+
+// The module's own faces are not recorded; the two objects it hands out are, so that a test can
+// refuse them to a page.
+HRESULT CHostModule::Lend(const wchar_t* name, IUnknown* object, REFIID iid, void** out) {
+    return Proceed(Call(L"QueryInterface", name), [&] { return object->QueryInterface(iid, out); });
 }
 
 HRESULT CHostModule::get_CatalogNumber(BSTR* text) {

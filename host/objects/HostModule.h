@@ -1,6 +1,7 @@
 // The module whose pages the host shows: identity, revision and keying, module definition, safety
 // state, topology with its port, the on-device program, and the source of the module events. The
-// correlation object is reached by QueryInterface on it.
+// correlation object and the simulated starter's device-access object are reached by QueryInterface
+// on it.
 #pragma once
 
 #include "host/core/ComObject.h"
@@ -11,6 +12,8 @@
 #include "host/objects/HostCorrelation.h"
 #include "host/objects/HostPort.h"
 #include "host/objects/ModuleIdentity.h"
+#include "host/simulator/SimulatedStarter.h"
+#include "include/host/IVelquorInfo.h"
 
 #include <ocidl.h>
 
@@ -24,7 +27,8 @@
 class CHostModule final : public TComObject<IModule, IModule3, ITopology, IModuleFeatureQuery,
                                             IModuleSafetyFlag, IMvnProgramInfo, IConnectionPointContainer> {
 public:
-    CHostModule(std::shared_ptr<CHostState> state, CModuleIdentity identity);
+    // The starter must outlive the module and everyone who holds its device-access object.
+    CHostModule(std::shared_ptr<CHostState> state, CModuleIdentity identity, CSimulatedStarter& starter);
 
     // Reserved slots of IModule and IMvnProgramInfo (where their numbers meet, one method serves both).
     HOST_RESERVED_SLOT(3)
@@ -126,11 +130,13 @@ protected:
 private:
     HRESULT Call(const wchar_t* operation, std::wstring arguments = {});
     HRESULT Reserved(const wchar_t* name);
+    HRESULT Lend(const wchar_t* name, IUnknown* object, REFIID iid, void** out);
 
     std::shared_ptr<CHostState> m_state;
     CModuleIdentity m_identity;
     TComPtr<CHostPort> m_port;
     TComPtr<CHostCorrelation> m_correlation;
+    TComPtr<IVelquorInfo> m_spVelquorInfo;
     CConnectionPoint m_events;
     bool m_canChangeUserName = true;
     bool m_specialState = false;
