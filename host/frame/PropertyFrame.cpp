@@ -17,6 +17,13 @@ constexpr const wchar_t* kFrameClass = L"VqHostPropertyFrame";
 constexpr const wchar_t* kPageAreaClass = L"VqHostPageArea";
 constexpr UINT kMsgDefinitionChanged = WM_APP + 1;
 constexpr SIZE kMinimumClient{960, 640};
+constexpr UINT kBenchTickMilliseconds = 250;
+
+// Parts of the status line.
+constexpr int kStatusMessage = 0;
+constexpr int kStatusStarter = 1;
+constexpr int kStatusModule = 2;
+constexpr int kStatusLanguage = 3;
 
 struct CModeName {
     long mode;
@@ -89,6 +96,9 @@ CPropertyFrame::CPropertyFrame(CHostEnvironment& host, CProfileLibrary& library,
 
 CPropertyFrame::~CPropertyFrame() {
     m_pages.clear();
+    if (m_window) {
+        ::KillTimer(m_window, kBenchTimer);
+    }
     m_host.State()->SetFrame(nullptr);
     if (m_window) {
         ::DestroyWindow(m_window);
@@ -131,8 +141,12 @@ bool CPropertyFrame::Create() {
                    std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2), width, height, SWP_NOZORDER);
     Layout();
     const std::wstring module = identity.catalogNumber + L"  " + identity.userName;
-    ::SendMessageW(m_status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(module.c_str()));
-    ::SendMessageW(m_status, SB_SETTEXTW, 2, reinterpret_cast<LPARAM>(L"English"));
+    ::SendMessageW(m_status, SB_SETTEXTW, kStatusModule, reinterpret_cast<LPARAM>(module.c_str()));
+    ::SendMessageW(m_status, SB_SETTEXTW, kStatusLanguage, reinterpret_cast<LPARAM>(L"English"));
+    ShowStarterState();
+    // Simulated time runs with the clock, so that a running motor warms up while someone watches.
+    m_benchTick = ::GetTickCount();
+    ::SetTimer(m_window, kBenchTimer, kBenchTickMilliseconds, nullptr);
     ::ShowWindow(m_window, SW_SHOW);
     ::UpdateWindow(m_window);
 
@@ -190,6 +204,13 @@ void CPropertyFrame::CreateControls() {
     child(0, WC_BUTTONW, L"&Apply", WS_TABSTOP | BS_PUSHBUTTON | WS_DISABLED, kIdApply);
     child(0, WC_BUTTONW, L"Help", WS_TABSTOP | BS_PUSHBUTTON, IDHELP);
     m_status = child(0, STATUSCLASSNAMEW, L"", 0, kIdStatusBar);
+    m_bench = std::make_unique<CBenchRow>(
+        m_host, CBenchRow::COwner{
+                    [this](bool online) { SetTarvelMode(online ? kTarvelModeOnline : kTarvelModeOffline); },
+                    [this](const std::wstring& text) { SetStatus(text); },
+                    [this] { ShowStarterState(); },
+                });
+    m_bench->Create(m_window, m_font);
     ::CheckMenuRadioItem(::GetMenu(m_window), kCmdEnglish, kCmdGerman, kCmdEnglish, MF_BYCOMMAND);
 }
 
@@ -234,8 +255,10 @@ SIZE CPropertyFrame::ClientSizeForPages() const {
     RECT status{};
     ::GetWindowRect(m_status, &status);
     const int chrome = DluX(7) * 2 + DluX(110) + DluX(4);
-    const int below = DluY(7) * 2 + DluY(14) + DluY(7) + (status.bottom - status.top);
-    return {std::max<LONG>(kMinimumClient.cx, largest.cx + chrome),
+    const int bench = DluY(14) + DluY(4);
+    const int below = DluY(7) * 2 + bench + DluY(14) + DluY(7) + (status.bottom - status.top);
+    const LONG width = std::max<LONG>(kMinimumClient.cx, DluX(CBenchRow::WidthDlu()) + DluX(7) * 2);
+    return {std::max<LONG>(width, largest.cx + chrome),
             std::max<LONG>(kMinimumClient.cy, largest.cy + DluY(7) + below)};
 }
 
@@ -246,7 +269,7 @@ void CPropertyFrame::Layout() {
     RECT status{};
     ::GetWindowRect(m_status, &status);
     const int statusHeight = status.bottom - status.top;
-    const int parts[] = {client.right - 360, client.right - 150, -1};
+    const int parts[] = {client.right - 620, client.right - 360, client.right - 150, -1};
     ::SendMessageW(m_status, SB_SETPARTS, std::size(parts), reinterpret_cast<LPARAM>(parts));
 
     const int marginX = DluX(7);
@@ -255,7 +278,8 @@ void CPropertyFrame::Layout() {
     const int buttonHeight = DluY(14);
     const int gap = DluX(4);
     const int buttonTop = client.bottom - statusHeight - marginY - buttonHeight;
-    const int contentBottom = buttonTop - marginY;
+    const int benchTop = buttonTop - DluY(4) - buttonHeight;
+    const int contentBottom = benchTop - marginY;
     const int treeWidth = DluX(110);
     const auto place = [&](UINT id, int x, int y, int width, int height) {
         ::SetWindowPos(::GetDlgItem(m_window, static_cast<int>(id)), nullptr, x, y, width, height,
@@ -275,6 +299,8 @@ void CPropertyFrame::Layout() {
     const int labelWidth = DluX(58);
     place(kIdModeLabel, marginX, buttonTop, labelWidth, buttonHeight);
     place(kIdModeCombo, marginX + labelWidth, buttonTop + 1, DluX(120), DluY(100));
+    m_bench->Layout(
+        marginX, benchTop, [this](int dlu) { return DluX(dlu); }, [this](int dlu) { return DluY(dlu); });
 
     if (m_active < m_pages.size()) {
         (void)m_pages[m_active]->Show(true, PageRect());
@@ -389,6 +415,9 @@ void CPropertyFrame::Close(int exitCode) {
 }
 
 void CPropertyFrame::OnCommand(UINT id) {
+    if (m_bench && m_bench->OnCommand(id)) {
+        return;
+    }
     switch (id) {
     case IDOK:
         OnOk();
@@ -431,6 +460,11 @@ void CPropertyFrame::SetTarvelMode(long mode) {
             }
         }
     }
+    if (::SendMessageW(m_modeCombo, CB_GETCURSEL, 0, 0) != mode) {
+        ::SendMessageW(m_modeCombo, CB_SETCURSEL, static_cast<WPARAM>(mode), 0);
+    }
+    m_bench->Update();
+    ShowStarterState();
     SetStatus(L"Controller mode: " + std::wstring(kModes[mode].name));
 }
 
@@ -445,7 +479,7 @@ void CPropertyFrame::SetLanguage(LCID lcid) {
     ::CheckMenuRadioItem(::GetMenu(m_window), kCmdEnglish, kCmdGerman,
                          lcid == kLcidGerman ? kCmdGerman : kCmdEnglish, MF_BYCOMMAND);
     const std::wstring language = lcid == kLcidGerman ? L"Deutsch" : L"English";
-    ::SendMessageW(m_status, SB_SETTEXTW, 2, reinterpret_cast<LPARAM>(language.c_str()));
+    ::SendMessageW(m_status, SB_SETTEXTW, kStatusLanguage, reinterpret_cast<LPARAM>(language.c_str()));
 }
 
 void CPropertyFrame::RefreshTitles() {
@@ -585,8 +619,22 @@ void CPropertyFrame::ShowPageFailure(const CPageSite& page, const wchar_t* step,
 
 void CPropertyFrame::SetStatus(const std::wstring& text) {
     if (m_status) {
-        ::SendMessageW(m_status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        ::SendMessageW(m_status, SB_SETTEXTW, kStatusMessage, reinterpret_cast<LPARAM>(text.c_str()));
     }
+}
+
+void CPropertyFrame::ShowStarterState() {
+    if (m_status && m_bench) {
+        const std::wstring text = m_bench->StateText();
+        ::SendMessageW(m_status, SB_SETTEXTW, kStatusStarter, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+}
+
+void CPropertyFrame::OnBenchTimer() {
+    const DWORD now = ::GetTickCount();
+    m_bench->Advance(now - m_benchTick);
+    m_benchTick = now;
+    ShowStarterState(); // a trip by the overload model shows without anyone clicking
 }
 
 void CPropertyFrame::Settle() {
@@ -622,6 +670,15 @@ void CPropertyFrame::Settle() {
 }
 
 bool CPropertyFrame::PreTranslate(MSG* message) {
+    // Enter in the bench's value fields sets the value; the dialog manager would press OK instead.
+    if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN && m_window) {
+        const HWND focus = ::GetFocus();
+        if (focus && (focus == ::GetDlgItem(m_window, kIdBenchParameter) ||
+                      focus == ::GetDlgItem(m_window, kIdBenchValue))) {
+            (void)m_bench->OnCommand(kIdBenchSet);
+            return true;
+        }
+    }
     if (IsKeyboardMessage(message->message) && m_active < m_pages.size() &&
         m_pages[m_active]->PreTranslate(message) == S_OK) {
         return true;
@@ -689,6 +746,12 @@ LRESULT CPropertyFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kMsgDefinitionChanged:
         AfterModuleDefinitionChange();
         return 0;
+    case WM_TIMER:
+        if (wParam == kBenchTimer) {
+            OnBenchTimer();
+            return 0;
+        }
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_CLOSE:
         Close(0);
         return 0;

@@ -1,9 +1,10 @@
-// The property-sheet frame: a page tree on the left, the selected page on the right, OK, Cancel,
-// Apply and Help below, the controller mode and a status line. It drives the pages in the order
+// The property-sheet frame: a page tree on the left, the selected page on the right, the bench row,
+// OK, Cancel, Apply and Help below, the controller mode and a status line. It drives the pages in the order
 // they expect and passes the host's events on to them.
 #pragma once
 
 #include "host/core/IHostFrame.h"
+#include "host/frame/BenchRow.h"
 #include "host/frame/CommandLine.h"
 #include "host/frame/PageSite.h"
 #include "host/frame/ProfileLibrary.h"
@@ -74,6 +75,8 @@ private:
     void AfterModuleDefinitionChange();
     void ShowPageFailure(const CPageSite& page, const wchar_t* step, HRESULT hr);
     void SetStatus(const std::wstring& text);
+    void ShowStarterState();
+    void OnBenchTimer();
     void UpdateButtons();
     [[nodiscard]] bool PreTranslate(MSG* message);
 
@@ -95,4 +98,6 @@ private:
     int m_failures = 0;
     int m_exitCode = 0;
     std::unique_ptr<CTour> m_tour;
+    std::unique_ptr<CBenchRow> m_bench;
+    DWORD m_benchTick = 0;
 };
