@@ -113,12 +113,8 @@ CSize CGXCheckBox::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& sty
     (void)col;
     (void)standardStyle;
     (void)vertical;
-    SIZE label{};
-    if (!style.GetChoiceList().IsEmpty()) {
-        HGDIOBJ old = ::SelectObject(dc->m_hDC, m_pGrid->LoadFont(style));
-        ::GetTextExtentPoint32W(dc->m_hDC, style.GetChoiceList(), style.GetChoiceList().GetLength(), &label);
-        ::SelectObject(dc->m_hDC, old);
-    }
+    const CSize label =
+        style.GetChoiceList().IsEmpty() ? CSize(0, 0) : TextExtent(dc, style.GetChoiceList(), style);
     return AddBorders(CSize(m_boxSize + 6 + label.cx, std::max<int>(m_boxSize + 4, label.cy)), style);
 }
 

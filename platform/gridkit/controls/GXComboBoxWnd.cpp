@@ -28,7 +28,7 @@ std::vector<CString> SplitChoices(const CString& choices) {
 }
 } // namespace
 
-CGXComboBoxWnd::CGXComboBoxWnd(CGXGridCore* grid) : CGXStatic(grid) {}
+CGXComboBoxWnd::CGXComboBoxWnd(CGXGridCore* grid) : TGXWndControl(grid) {}
 
 CGXComboBoxWnd::~CGXComboBoxWnd() = default;
 
@@ -86,11 +86,6 @@ void CGXComboBoxWnd::Init(ROWCOL row, ROWCOL col) {
     SetModify(FALSE);
 }
 
-void CGXComboBoxWnd::Reset() {
-    CGXStatic::Reset();
-    Hide();
-}
-
 BOOL CGXComboBoxWnd::GetControlText(CString& text, ROWCOL row, ROWCOL col, LPCWSTR value,
                                     const CGXStyle& style) {
     CGXStatic::GetControlText(text, row, col, value, style);
@@ -119,13 +114,9 @@ CSize CGXComboBoxWnd::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& 
                                const CGXStyle* standardStyle, BOOL vertical) {
     CSize size = CGXStatic::CalcSize(dc, row, col, style, standardStyle, vertical);
     if (!vertical) {
-        HGDIOBJ old = ::SelectObject(dc->m_hDC, m_pGrid->LoadFont(style));
         for (const CString& entry : SplitChoices(style.GetChoiceList())) {
-            SIZE extent{};
-            ::GetTextExtentPoint32W(dc->m_hDC, entry, entry.GetLength(), &extent);
-            size.cx = std::max<LONG>(size.cx, AddBorders(CSize(extent.cx, extent.cy), style).cx);
+            size.cx = std::max<LONG>(size.cx, AddBorders(TextExtent(dc, entry, style), style).cx);
         }
-        ::SelectObject(dc->m_hDC, old);
         size.cx += m_nButtonWidth;
     }
     return size;
@@ -170,31 +161,6 @@ void CGXComboBoxWnd::PlaceWindow() {
                    cell.Height() + itemHeight * lines + 4, SWP_NOACTIVATE);
 }
 
-void CGXComboBoxWnd::SetActive(BOOL active) {
-    const BOOL was = IsActive();
-    CGXControl::SetActive(active);
-    if (!m_hWnd) {
-        return;
-    }
-    if (active && !was) {
-        PlaceWindow();
-        ::ShowWindow(m_hWnd, SW_SHOW);
-        ::SetFocus(m_hWnd);
-        if (m_bDropDownOnActivate) {
-            ::SendMessageW(m_hWnd, CB_SHOWDROPDOWN, TRUE, 0);
-        }
-    } else if (!active && was) {
-        const BOOL hadFocus = ::GetFocus() == m_hWnd;
-        ::ShowWindow(m_hWnd, SW_HIDE);
-        if (hadFocus && m_pGrid->GetGridHwnd()) {
-            ::SetFocus(m_pGrid->GetGridHwnd());
-        }
-    }
-    if (IsInit()) {
-        m_pGrid->RedrawRowCol(m_nRow, m_nCol, kUpdateInvalidate);
-    }
-}
-
 BOOL CGXComboBoxWnd::GetValue(CString& text) {
     if (!IsInit()) {
         return FALSE;
@@ -222,26 +188,16 @@ void CGXComboBoxWnd::SetValue(LPCWSTR text) {
     }
 }
 
-BOOL CGXComboBoxWnd::GetCurrentText(CString& text) {
-    if (!m_hWnd) {
-        return CGXControl::GetCurrentText(text);
-    }
-    GetWindowText(text);
-    return TRUE;
-}
-
-BOOL CGXComboBoxWnd::Store() {
-    CString value;
-    if (!IsInit() || !GetValue(value)) {
-        return FALSE;
-    }
-    return SetControlText(m_nRow, m_nCol, value, kUpdateNow, nullptr);
-}
-
 void CGXComboBoxWnd::Hide() {
     if (m_hWnd && ::IsWindowVisible(m_hWnd)) {
         ::SendMessageW(m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
-        ::ShowWindow(m_hWnd, SW_HIDE);
+    }
+    TGXWndControl::Hide();
+}
+
+void CGXComboBoxWnd::OnWindowShown() {
+    if (m_bDropDownOnActivate) {
+        ::SendMessageW(m_hWnd, CB_SHOWDROPDOWN, TRUE, 0);
     }
 }
 
@@ -344,16 +300,6 @@ BOOL CGXComboBoxWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-void CGXComboBoxWnd::OnKillFocus(CWnd* newWnd) {
-    CComboBox::OnKillFocus(newWnd);
-    HWND grid = m_pGrid->GetGridHwnd();
-    HWND next = newWnd ? newWnd->m_hWnd : nullptr;
-    if (grid && next != grid && !(next && (::IsChild(grid, next) || ::IsChild(m_hWnd, next))) &&
-        !m_pGrid->m_bLockActivateGrid) {
-        m_pGrid->OnActivateGrid(FALSE);
-    }
-}
-
 void CGXComboBoxWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     const BOOL dropped = ::SendMessageW(m_hWnd, CB_GETDROPPEDSTATE, 0, 0) != 0;
     if (!dropped &&
@@ -363,8 +309,4 @@ void CGXComboBoxWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         }
     }
     CComboBox::OnKeyDown(key, repeat, flags);
-}
-
-UINT CGXComboBoxWnd::OnGetDlgCode() {
-    return CComboBox::OnGetDlgCode() | DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
 }

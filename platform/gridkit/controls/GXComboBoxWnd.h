@@ -2,9 +2,9 @@
 // chosen entry's text (or its index plus m_nIndexValue when that is not -1).
 #pragma once
 
-#include "platform/gridkit/controls/GXStatic.h"
+#include "platform/gridkit/controls/GXWndControl.h"
 
-class CGXComboBoxWnd : public CComboBox, public CGXStatic {
+class CGXComboBoxWnd : public TGXWndControl<CComboBox> {
     GX_DECLARE_CONTROL(CGXComboBoxWnd)
 public:
     explicit CGXComboBoxWnd(CGXGridCore* grid);
@@ -14,7 +14,6 @@ public:
     virtual BOOL Create(DWORD style, UINT id);
 
     void Init(ROWCOL row, ROWCOL col) override;
-    void Reset() override;
     void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
               const CGXStyle* standardStyle) override;
     CRect GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect = nullptr,
@@ -25,11 +24,8 @@ public:
     BOOL GetControlText(CString& text, ROWCOL row, ROWCOL col, LPCWSTR value, const CGXStyle& style) override;
 
     BOOL OnStartEditing() override;
-    void SetActive(BOOL active) override;
-    BOOL Store() override;
     BOOL GetValue(CString& text) override;
     void SetValue(LPCWSTR text) override;
-    BOOL GetCurrentText(CString& text) override;
     void Hide() override;
     void OnModifyCell() override;
 
@@ -53,13 +49,12 @@ public:
     // Width of the drop-down button at the cell's edge.
     int m_nButtonWidth = 15;
 
-    void OnKillFocus(CWnd* newWnd) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    UINT OnGetDlgCode() override;
 
 protected:
     void LoadChoices(const CGXStyle& style);
-    void PlaceWindow();
+    void PlaceWindow() override;
+    void OnWindowShown() override;
     // The entry of the list for the value; -1 when none.
     [[nodiscard]] int FindValue(const CGXStyle& style, const CString& value) const;
 

@@ -69,6 +69,14 @@ void CGXControl::DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& styl
     ::DeleteObject(brush);
 }
 
+CSize CGXControl::TextExtent(CDC* dc, const CString& text, const CGXStyle& style) const {
+    SIZE extent{};
+    HGDIOBJ old = ::SelectObject(dc->m_hDC, m_pGrid->LoadFont(style));
+    ::GetTextExtentPoint32W(dc->m_hDC, text, text.GetLength(), &extent);
+    ::SelectObject(dc->m_hDC, old);
+    return extent;
+}
+
 void CGXControl::DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CGXStyle& style) {
     HDC hdc = dc->m_hDC;
     HGDIOBJ oldFont = ::SelectObject(hdc, m_pGrid->LoadFont(style));

@@ -124,6 +124,8 @@ protected:
     // Text drawing of a cell: colours, font, alignment, wrapping and ellipsis of the style.
     void DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CGXStyle& style);
     void DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& style);
+    // The size of one line of text in the style's font at the grid's zoom.
+    [[nodiscard]] CSize TextExtent(CDC* dc, const CString& text, const CGXStyle& style) const;
 
     CGXGridCore* m_pGrid;
     ROWCOL m_nRow = GX_INVALID;

@@ -30,7 +30,8 @@ CString ClipboardText(HWND owner) {
 
 GX_IMPLEMENT_CONTROL(CGXEditControl, CGXStatic)
 
-CGXEditControl::CGXEditControl(CGXGridCore* grid, UINT windowId) : CGXStatic(grid), m_windowId(windowId) {}
+CGXEditControl::CGXEditControl(CGXGridCore* grid, UINT windowId)
+    : TGXWndControl(grid), m_windowId(windowId) {}
 
 CGXEditControl::~CGXEditControl() = default;
 
@@ -110,6 +111,10 @@ void CGXEditControl::PlaceWindow() {
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
+void CGXEditControl::OnWindowShown() {
+    ::SendMessageW(m_hWnd, EM_SETSEL, 0, -1);
+}
+
 void CGXEditControl::Init(ROWCOL row, ROWCOL col) {
     CGXStatic::Init(row, col);
     if (!CreateEditWindow()) {
@@ -121,11 +126,6 @@ void CGXEditControl::Init(ROWCOL row, ROWCOL col) {
     const WORD maxLength = Style().GetMaxLength();
     ::SendMessageW(m_hWnd, EM_LIMITTEXT, maxLength, 0);
     SetModify(FALSE);
-}
-
-void CGXEditControl::Reset() {
-    CGXStatic::Reset();
-    Hide();
 }
 
 void CGXEditControl::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
@@ -173,30 +173,6 @@ BOOL CGXEditControl::OnLeftCell(ROWCOL newRow, ROWCOL newCol) {
     return CGXControl::OnLeftCell(newRow, newCol);
 }
 
-void CGXEditControl::SetActive(BOOL active) {
-    const BOOL was = IsActive();
-    CGXControl::SetActive(active);
-    if (!m_hWnd) {
-        return;
-    }
-    if (active && !was) {
-        PlaceWindow();
-        ::ShowWindow(m_hWnd, SW_SHOW);
-        ::SetFocus(m_hWnd);
-        ::SendMessageW(m_hWnd, EM_SETSEL, 0, -1);
-        m_pGrid->RedrawRowCol(m_nRow, m_nCol, kUpdateInvalidate);
-    } else if (!active && was) {
-        const BOOL hadFocus = ::GetFocus() == m_hWnd;
-        ::ShowWindow(m_hWnd, SW_HIDE);
-        if (hadFocus && m_pGrid->GetGridHwnd()) {
-            ::SetFocus(m_pGrid->GetGridHwnd());
-        }
-        if (IsInit()) {
-            m_pGrid->RedrawRowCol(m_nRow, m_nCol, kUpdateInvalidate);
-        }
-    }
-}
-
 BOOL CGXEditControl::IsReadOnly() {
     return CGXControl::IsReadOnly();
 }
@@ -240,24 +216,10 @@ void CGXEditControl::SetValue(LPCWSTR text) {
     }
 }
 
-BOOL CGXEditControl::GetCurrentText(CString& text) {
-    if (!m_hWnd) {
-        return CGXControl::GetCurrentText(text);
-    }
-    GetWindowText(text);
-    return TRUE;
-}
-
 void CGXEditControl::SetCurrentText(const CString& text) {
     if (m_hWnd) {
         SetWindowText(text);
         SetModify(TRUE);
-    }
-}
-
-void CGXEditControl::Hide() {
-    if (m_hWnd && ::IsWindowVisible(m_hWnd)) {
-        ::ShowWindow(m_hWnd, SW_HIDE);
     }
 }
 
@@ -493,19 +455,6 @@ void CGXEditControl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     CEdit::OnKeyDown(key, repeat, flags);
 }
 
-void CGXEditControl::OnKillFocus(CWnd* newWnd) {
-    CEdit::OnKillFocus(newWnd);
-    HWND grid = m_pGrid->GetGridHwnd();
-    HWND next = newWnd ? newWnd->m_hWnd : nullptr;
-    if (grid && next != grid && !(next && ::IsChild(grid, next)) && !m_pGrid->m_bLockActivateGrid) {
-        m_pGrid->OnActivateGrid(FALSE);
-    }
-}
-
 void CGXEditControl::OnSetFocus(CWnd* oldWnd) {
     CEdit::OnSetFocus(oldWnd);
-}
-
-UINT CGXEditControl::OnGetDlgCode() {
-    return CEdit::OnGetDlgCode() | DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
 }

@@ -2,16 +2,15 @@
 // user edits it; every other cell of the control is drawn as static text.
 #pragma once
 
-#include "platform/gridkit/controls/GXStatic.h"
+#include "platform/gridkit/controls/GXWndControl.h"
 
-class CGXEditControl : public CEdit, public CGXStatic {
+class CGXEditControl : public TGXWndControl<CEdit> {
     GX_DECLARE_CONTROL(CGXEditControl)
 public:
     CGXEditControl(CGXGridCore* grid, UINT windowId);
     ~CGXEditControl() override;
 
     void Init(ROWCOL row, ROWCOL col) override;
-    void Reset() override;
     void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
               const CGXStyle* standardStyle) override;
     CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
@@ -23,16 +22,13 @@ public:
     BOOL OnValidate() override;
     void OnModifyCell() override;
     BOOL OnLeftCell(ROWCOL newRow, ROWCOL newCol) override;
-    void SetActive(BOOL active) override;
     BOOL IsReadOnly() override;
     void SetModify(BOOL modified) override;
     BOOL GetModify() override;
     BOOL Store() override;
     BOOL GetValue(CString& text) override;
     void SetValue(LPCWSTR text) override;
-    BOOL GetCurrentText(CString& text) override;
     void SetCurrentText(const CString& text) override;
-    void Hide() override;
     void Refresh() override;
 
     BOOL OnGridKeyDown(UINT key, UINT repeat, UINT flags) override;
@@ -66,14 +62,14 @@ public:
     // Handlers of the edit window's messages.
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    void OnKillFocus(CWnd* newWnd) override;
     void OnSetFocus(CWnd* oldWnd) override;
-    UINT OnGetDlgCode() override;
 
 protected:
     // Creates the edit window on first use.
     BOOL CreateEditWindow();
-    void PlaceWindow();
+    void PlaceWindow() override;
+    // The text shows selected, so that typing replaces it.
+    void OnWindowShown() override;
 
     UINT m_windowId;
     UINT m_textAlign = 0;

@@ -54,10 +54,7 @@ CSize CGXPushbutton::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& s
     (void)col;
     (void)standardStyle;
     (void)vertical;
-    SIZE text{};
-    HGDIOBJ old = ::SelectObject(dc->m_hDC, m_pGrid->LoadFont(style));
-    ::GetTextExtentPoint32W(dc->m_hDC, style.GetChoiceList(), style.GetChoiceList().GetLength(), &text);
-    ::SelectObject(dc->m_hDC, old);
+    const CSize text = TextExtent(dc, style.GetChoiceList(), style);
     return AddBorders(CSize(text.cx + 12, text.cy + 6), style);
 }
 

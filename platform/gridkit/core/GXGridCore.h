@@ -339,18 +339,66 @@ private:
     };
     using CellStyles = std::unordered_map<CellKey, CGXStyle, CellKeyHash>;
 
+    // What rows and columns differ in. An operation that both have is one body over this table,
+    // called with kRows or kCols.
+    struct Lines {
+        CGXAxis CGXGridCore::*axis;
+        ROWCOL CGXGridCore::*frozen;
+        ROWCOL CGXGridCore::*headers;
+        ROWCOL CGXGridCore::*first; // the first scrolled line in view: top row, left column
+        ROWCOL CGXGridCore::*current;
+        std::map<ROWCOL, CGXStyle> CGXGridCore::*styles;
+        ROWCOL CellKey::*cellLine;
+        LONG RECT::*clientEnd; // the client area's end in this direction
+        int bar;               // SB_VERT, SB_HORZ
+        bool rows;
+    };
+    static const Lines kRows;
+    static const Lines kCols;
+    // The cell at a line of the direction and a line across it.
+    [[nodiscard]] static CellKey CellAt(const Lines& lines, ROWCOL line, ROWCOL cross) {
+        return lines.rows ? CellKey{line, cross} : CellKey{cross, line};
+    }
+    // Whole lines from to last of the direction, all lines across.
+    [[nodiscard]] static CGXRange LineBand(const Lines& lines, ROWCOL from, ROWCOL last) {
+        return lines.rows ? CGXRange(from, 0, last, GX_INVALID - 1) : CGXRange(0, from, GX_INVALID - 1, last);
+    }
+
+    BOOL SetLineCount(const Lines& lines, ROWCOL count, UINT flags);
+    BOOL SetFrozenLines(const Lines& lines, ROWCOL frozen, ROWCOL headers, UINT flags);
+    BOOL SetLineSizes(const Lines& lines, ROWCOL first, ROWCOL last, int size, const int* sizes, UINT flags);
+    void SetDefaultLineSize(const Lines& lines, int size);
+    BOOL HideLines(const Lines& lines, ROWCOL from, ROWCOL to, BOOL hide, UINT flags);
+    BOOL ResizeLinesToFit(const Lines& lines, const CGXRange& range, BOOL resizeCoveredCells, UINT flags);
+    BOOL MoveLines(const Lines& lines, ROWCOL from, ROWCOL to, ROWCOL dest, UINT flags);
+    void StoreMoveData(const Lines& lines, ROWCOL start, const CDWordArray& index);
+    [[nodiscard]] int FrozenSize(const Lines& lines) const;
+    [[nodiscard]] long long LineStart(const Lines& lines, ROWCOL line) const;
+    [[nodiscard]] ROWCOL LineAtClient(const Lines& lines, int position) const;
+    [[nodiscard]] ROWCOL ClientLine(const Lines& lines, ROWCOL n) const;
+    [[nodiscard]] ROWCOL LastVisibleLine(const Lines& lines) const;
+    BOOL SetFirstLine(const Lines& lines, ROWCOL line, UINT flags);
+    void DoScrollLines(const Lines& lines, int count);
+    BOOL ScrollLineInView(const Lines& lines, ROWCOL line, LONG clientEnd, UINT flags);
+    void OnScrollBar(const Lines& lines, UINT code, int page);
+    // Pixels on either side of a line between two headers where a drag resizes.
+    static constexpr int kSizeLineSlack = 3;
+    // The line that a drag on the size line near position resizes: the line's own far edge, or
+    // near its start the edge of the shown line before it.
+    [[nodiscard]] ROWCOL SizedLine(const Lines& lines, ROWCOL line, int position) const;
+
+    // The standard or a header style changed: every cell's composed style may have.
+    BOOL ChangeBaseStyle(CGXStyle& base, const CGXStyle& style, GXStyleMode mode, UINT flags);
     void InvalidateStyleCache() const;
     void InvalidateRange(const CGXRange& range, UINT flags);
     void AfterLayoutChange(UINT flags);
     void ClampScrollPosition();
-    [[nodiscard]] int FrozenHeight() const;
-    [[nodiscard]] int FrozenWidth() const;
-    [[nodiscard]] long long RowY(ROWCOL row) const;
-    [[nodiscard]] long long ColX(ROWCOL col) const;
+    [[nodiscard]] int FrozenHeight() const { return FrozenSize(kRows); }
+    [[nodiscard]] int FrozenWidth() const { return FrozenSize(kCols); }
+    [[nodiscard]] long long RowY(ROWCOL row) const { return LineStart(kRows, row); }
+    [[nodiscard]] long long ColX(ROWCOL col) const { return LineStart(kCols, col); }
     [[nodiscard]] BOOL IsNavigable(ROWCOL row, ROWCOL col) const;
     BOOL ActivateCurrentCellControl(CGXControl** control);
-    void DrawGridLines(CDC* dc, const CRect& area, ROWCOL firstRow, ROWCOL lastRow, ROWCOL firstCol,
-                       ROWCOL lastCol);
     BOOL PasteText(const CString& text);
     [[nodiscard]] CString RangeText(const CGXRange& range) const;
     BOOL UndoLastValue();

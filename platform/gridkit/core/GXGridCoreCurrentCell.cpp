@@ -218,30 +218,29 @@ BOOL CGXGridCore::MoveCurrentCell(int direction, UINT count, BOOL canSelectRange
     ROWCOL c = col;
     CGXRange covered;
     GetCellRangeRowCol(row, col, covered);
+    // The line count lines on from the given one, counting shown lines, not line numbers;
+    // GX_INVALID beyond the grid or in its headers.
+    auto step = [&](const Lines& lines, ROWCOL from, bool back) {
+        const CGXAxis& axis = this->*lines.axis;
+        const ROWCOL index = axis.GetVisibleBefore(from);
+        const ROWCOL line = axis.GetNthVisible(back ? (index >= count ? index - count : 0) : index + count);
+        return line != GX_INVALID && line <= this->*lines.headers ? GX_INVALID : line;
+    };
     switch (direction) {
     case kDirUp:
-    case kDirDown: {
-        // Count visible rows, not row numbers.
-        const ROWCOL from = direction == kDirUp ? covered.top : covered.bottom;
-        const ROWCOL index = m_rows.GetVisibleBefore(from);
-        const ROWCOL target = direction == kDirUp ? (index >= count ? index - count : 0) : index + count;
-        r = m_rows.GetNthVisible(target);
-        if (r == GX_INVALID || r <= m_headerRows) {
+    case kDirDown:
+        r = step(kRows, direction == kDirUp ? covered.top : covered.bottom, direction == kDirUp);
+        if (r == GX_INVALID) {
             return FALSE;
         }
         break;
-    }
     case kDirLeft:
-    case kDirRight: {
-        const ROWCOL from = direction == kDirLeft ? covered.left : covered.right;
-        const ROWCOL index = m_cols.GetVisibleBefore(from);
-        const ROWCOL target = direction == kDirLeft ? (index >= count ? index - count : 0) : index + count;
-        c = m_cols.GetNthVisible(target);
-        if (c == GX_INVALID || c <= m_headerCols) {
+    case kDirRight:
+        c = step(kCols, direction == kDirLeft ? covered.left : covered.right, direction == kDirLeft);
+        if (c == GX_INVALID) {
             return FALSE;
         }
         break;
-    }
     case kDirPageUp:
     case kDirPageDown: {
         // A page is the rows in view below the frozen ones.

@@ -11,74 +11,74 @@ CRect CGXGridCore::GetGridRect() const {
     return rect;
 }
 
-int CGXGridCore::FrozenHeight() const {
-    return static_cast<int>(m_rows.GetSum(0, std::min(m_frozenRows, GetRowCount())));
+int CGXGridCore::FrozenSize(const Lines& lines) const {
+    const CGXAxis& axis = this->*lines.axis;
+    return static_cast<int>(axis.GetSum(0, std::min(this->*lines.frozen, axis.GetCount())));
 }
 
-int CGXGridCore::FrozenWidth() const {
-    return static_cast<int>(m_cols.GetSum(0, std::min(m_frozenCols, GetColCount())));
-}
-
-long long CGXGridCore::RowY(ROWCOL row) const {
-    if (row <= m_frozenRows) {
-        return m_rows.GetOffset(row);
+long long CGXGridCore::LineStart(const Lines& lines, ROWCOL line) const {
+    const CGXAxis& axis = this->*lines.axis;
+    if (line <= this->*lines.frozen) {
+        return axis.GetOffset(line);
     }
-    return FrozenHeight() + m_rows.GetOffset(row) - m_rows.GetOffset(m_topRow);
+    return FrozenSize(lines) + axis.GetOffset(line) - axis.GetOffset(this->*lines.first);
 }
 
-long long CGXGridCore::ColX(ROWCOL col) const {
-    if (col <= m_frozenCols) {
-        return m_cols.GetOffset(col);
+ROWCOL CGXGridCore::LineAtClient(const Lines& lines, int position) const {
+    const CGXAxis& axis = this->*lines.axis;
+    if (position < 0) {
+        return GX_INVALID;
     }
-    return FrozenWidth() + m_cols.GetOffset(col) - m_cols.GetOffset(m_leftCol);
+    const int frozen = FrozenSize(lines);
+    if (position < frozen) {
+        return axis.GetLineAt(position);
+    }
+    return axis.GetLineAt(position - frozen + axis.GetOffset(this->*lines.first));
+}
+
+ROWCOL CGXGridCore::SizedLine(const Lines& lines, ROWCOL line, int position) const {
+    return position < LineStart(lines, line) + kSizeLineSlack ? (this->*lines.axis).PrevVisible(line - 1)
+                                                              : line;
 }
 
 ROWCOL CGXGridCore::CalcClientRowFromPt(int y) const {
-    if (y < 0) {
-        return GX_INVALID;
-    }
-    if (y < FrozenHeight()) {
-        return m_rows.GetLineAt(y);
-    }
-    return m_rows.GetLineAt(y - FrozenHeight() + m_rows.GetOffset(m_topRow));
+    return LineAtClient(kRows, y);
 }
 
 ROWCOL CGXGridCore::CalcClientColFromPt(int x) const {
-    if (x < 0) {
-        return GX_INVALID;
+    return LineAtClient(kCols, x);
+}
+
+ROWCOL CGXGridCore::ClientLine(const Lines& lines, ROWCOL n) const {
+    const CGXAxis& axis = this->*lines.axis;
+    const ROWCOL frozenVisible = axis.GetVisibleBefore(std::min(this->*lines.frozen, axis.GetCount()) + 1);
+    if (n < frozenVisible) {
+        return axis.GetNthVisible(n);
     }
-    if (x < FrozenWidth()) {
-        return m_cols.GetLineAt(x);
-    }
-    return m_cols.GetLineAt(x - FrozenWidth() + m_cols.GetOffset(m_leftCol));
+    return axis.GetNthVisible(axis.GetVisibleBefore(this->*lines.first) + (n - frozenVisible));
 }
 
 ROWCOL CGXGridCore::GetClientRow(ROWCOL n) const {
-    const ROWCOL frozenVisible = m_rows.GetVisibleBefore(std::min(m_frozenRows, GetRowCount()) + 1);
-    if (n < frozenVisible) {
-        return m_rows.GetNthVisible(n);
-    }
-    return m_rows.GetNthVisible(m_rows.GetVisibleBefore(m_topRow) + (n - frozenVisible));
+    return ClientLine(kRows, n);
 }
 
 ROWCOL CGXGridCore::GetClientCol(ROWCOL n) const {
-    const ROWCOL frozenVisible = m_cols.GetVisibleBefore(std::min(m_frozenCols, GetColCount()) + 1);
-    if (n < frozenVisible) {
-        return m_cols.GetNthVisible(n);
-    }
-    return m_cols.GetNthVisible(m_cols.GetVisibleBefore(m_leftCol) + (n - frozenVisible));
+    return ClientLine(kCols, n);
+}
+
+ROWCOL CGXGridCore::LastVisibleLine(const Lines& lines) const {
+    const CRect grid = GetGridRect();
+    const ROWCOL line = LineAtClient(lines, grid.*lines.clientEnd - 1);
+    const CGXAxis& axis = this->*lines.axis;
+    return line == GX_INVALID ? axis.PrevVisible(axis.GetCount()) : line;
 }
 
 ROWCOL CGXGridCore::GetLastVisibleRow() const {
-    const CRect grid = GetGridRect();
-    const ROWCOL row = CalcClientRowFromPt(grid.bottom - 1);
-    return row == GX_INVALID ? m_rows.PrevVisible(GetRowCount()) : row;
+    return LastVisibleLine(kRows);
 }
 
 ROWCOL CGXGridCore::GetLastVisibleCol() const {
-    const CRect grid = GetGridRect();
-    const ROWCOL col = CalcClientColFromPt(grid.right - 1);
-    return col == GX_INVALID ? m_cols.PrevVisible(GetColCount()) : col;
+    return LastVisibleLine(kCols);
 }
 
 CRect CGXGridCore::CalcRectFromRowColEx(ROWCOL row, ROWCOL col) const {
@@ -131,14 +131,13 @@ int CGXGridCore::HitTest(CPoint point, ROWCOL* rowOut, ROWCOL* colOut, CRect* re
     const BOOL inHeaderCol = col <= m_headerCols;
     if (inHeaderRow || inHeaderCol) {
         // Near the right edge of a column header, or the bottom edge of a row header.
-        constexpr int kSlack = 3;
         const CRect own(static_cast<int>(ColX(col)), static_cast<int>(RowY(row)),
                         static_cast<int>(ColX(col) + m_cols.GetSize(col)),
                         static_cast<int>(RowY(row) + m_rows.GetSize(row)));
-        const bool nearRight = point.x >= own.right - kSlack;
-        const bool nearLeft = point.x < own.left + kSlack && col > 0;
-        const bool nearBottom = point.y >= own.bottom - kSlack;
-        const bool nearTop = point.y < own.top + kSlack && row > 0;
+        const bool nearRight = point.x >= own.right - kSizeLineSlack;
+        const bool nearLeft = point.x < own.left + kSizeLineSlack && col > 0;
+        const bool nearBottom = point.y >= own.bottom - kSizeLineSlack;
+        const bool nearTop = point.y < own.top + kSizeLineSlack && row > 0;
         if ((inHeaderRow && !inHeaderCol && (nearRight || nearLeft)) ||
             (inHeaderCol && !inHeaderRow && (nearBottom || nearTop))) {
             return kHitSizeLine;

@@ -26,22 +26,15 @@ BOOL CGXGridCore::DoLButtonDown(UINT flags, CPoint point) {
     }
     switch (m_hitDown) {
     case kHitSizeLine: {
-        const BOOL colLine = row <= m_headerRows;
-        // The line on the left or top edge belongs to the line before.
-        if (colLine) {
-            ROWCOL line = point.x < ColX(col) + 3 ? m_cols.PrevVisible(col - 1) : col;
-            if ((m_param.GetTrackColWidthFlags() & kTrackInHeader) && line != GX_INVALID) {
-                m_tracking = Tracking::ColWidth;
-                m_trackLine = line;
-                m_trackStart = static_cast<int>(ColX(line));
-            }
-        } else {
-            ROWCOL line = point.y < RowY(row) + 3 ? m_rows.PrevVisible(row - 1) : row;
-            if ((m_param.GetTrackRowHeightFlags() & kTrackInHeader) && line != GX_INVALID) {
-                m_tracking = Tracking::RowHeight;
-                m_trackLine = line;
-                m_trackStart = static_cast<int>(RowY(line));
-            }
+        // A line between two column headers resizes a column, between two row headers a row.
+        const Lines& lines = row <= m_headerRows ? kCols : kRows;
+        const ROWCOL line = lines.rows ? SizedLine(kRows, row, point.y) : SizedLine(kCols, col, point.x);
+        const UINT trackFlags =
+            lines.rows ? m_param.GetTrackRowHeightFlags() : m_param.GetTrackColWidthFlags();
+        if ((trackFlags & kTrackInHeader) && line != GX_INVALID) {
+            m_tracking = lines.rows ? Tracking::RowHeight : Tracking::ColWidth;
+            m_trackLine = line;
+            m_trackStart = static_cast<int>(LineStart(lines, line));
         }
         return TRUE;
     }
@@ -183,7 +176,7 @@ BOOL CGXGridCore::DoLButtonDblClk(UINT flags, CPoint point) {
     ROWCOL col = GX_INVALID;
     const int hit = HitTest(point, &row, &col);
     if (hit == kHitSizeLine && row <= m_headerRows && (m_param.GetTrackColWidthFlags() & kTrackFitOnDblClk)) {
-        const ROWCOL line = point.x < ColX(col) + 3 ? m_cols.PrevVisible(col - 1) : col;
+        const ROWCOL line = SizedLine(kCols, col, point.x);
         if (line != GX_INVALID) {
             ResizeColWidthsToFit(CGXRange().SetCols(line), TRUE, kUpdateNow);
         }

@@ -6,86 +6,111 @@
 
 #include <algorithm>
 
-BOOL CGXGridCore::SetRowCount(ROWCOL rows, UINT flags) {
-    const ROWCOL old = GetRowCount();
-    if (rows < old) {
-        if (m_currentRow != GX_INVALID && m_currentRow > rows) {
+constinit const CGXGridCore::Lines CGXGridCore::kRows{&CGXGridCore::m_rows,
+                                                      &CGXGridCore::m_frozenRows,
+                                                      &CGXGridCore::m_headerRows,
+                                                      &CGXGridCore::m_topRow,
+                                                      &CGXGridCore::m_currentRow,
+                                                      &CGXGridCore::m_rowStyles,
+                                                      &CGXGridCore::CellKey::row,
+                                                      &RECT::bottom,
+                                                      SB_VERT,
+                                                      true};
+constinit const CGXGridCore::Lines CGXGridCore::kCols{&CGXGridCore::m_cols,
+                                                      &CGXGridCore::m_frozenCols,
+                                                      &CGXGridCore::m_headerCols,
+                                                      &CGXGridCore::m_leftCol,
+                                                      &CGXGridCore::m_currentCol,
+                                                      &CGXGridCore::m_colStyles,
+                                                      &CGXGridCore::CellKey::col,
+                                                      &RECT::right,
+                                                      SB_HORZ,
+                                                      false};
+
+namespace {
+// Where a line lands when the block [from, to] moves so that from lands at dest.
+ROWCOL MovedLine(ROWCOL line, ROWCOL from, ROWCOL to, ROWCOL dest) {
+    const ROWCOL count = to - from + 1;
+    if (line >= from && line <= to) {
+        return dest + (line - from);
+    }
+    if (from < dest && line > to && line < dest + count) {
+        return line - count;
+    }
+    if (dest < from && line >= dest && line < from) {
+        return line + count;
+    }
+    return line;
+}
+} // namespace
+
+BOOL CGXGridCore::SetLineCount(const Lines& lines, ROWCOL count, UINT flags) {
+    CGXAxis& axis = this->*lines.axis;
+    if (count < axis.GetCount()) {
+        const ROWCOL current = this->*lines.current;
+        if (current != GX_INVALID && current > count) {
             ResetCurrentCell(kUpdateNone);
         }
         for (auto it = m_cellStyles.begin(); it != m_cellStyles.end();) {
-            it = it->first.row > rows ? m_cellStyles.erase(it) : std::next(it);
+            it = it->first.*lines.cellLine > count ? m_cellStyles.erase(it) : std::next(it);
         }
-        m_rowStyles.erase(m_rowStyles.upper_bound(rows), m_rowStyles.end());
+        auto& styles = this->*lines.styles;
+        styles.erase(styles.upper_bound(count), styles.end());
         if (m_covered) {
-            m_covered->RemoveOverlapping(CGXRange(rows + 1, 0, GX_INVALID - 1, GX_INVALID - 1));
+            m_covered->RemoveOverlapping(LineBand(lines, count + 1, GX_INVALID - 1));
         }
     }
-    m_rows.SetCount(rows, m_rows.GetDefaultSize());
+    axis.SetCount(count, axis.GetDefaultSize());
     InvalidateStyleCache();
     AfterLayoutChange(flags);
     return TRUE;
 }
 
+BOOL CGXGridCore::SetRowCount(ROWCOL rows, UINT flags) {
+    return SetLineCount(kRows, rows, flags);
+}
+
 BOOL CGXGridCore::SetColCount(ROWCOL cols, UINT flags) {
-    const ROWCOL old = GetColCount();
-    if (cols < old) {
-        if (m_currentCol != GX_INVALID && m_currentCol > cols) {
-            ResetCurrentCell(kUpdateNone);
-        }
-        for (auto it = m_cellStyles.begin(); it != m_cellStyles.end();) {
-            it = it->first.col > cols ? m_cellStyles.erase(it) : std::next(it);
-        }
-        m_colStyles.erase(m_colStyles.upper_bound(cols), m_colStyles.end());
-        if (m_covered) {
-            m_covered->RemoveOverlapping(CGXRange(0, cols + 1, GX_INVALID - 1, GX_INVALID - 1));
-        }
-    }
-    m_cols.SetCount(cols, m_cols.GetDefaultSize());
+    return SetLineCount(kCols, cols, flags);
+}
+
+BOOL CGXGridCore::SetFrozenLines(const Lines& lines, ROWCOL frozen, ROWCOL headers, UINT flags) {
+    this->*lines.headers = headers;
+    this->*lines.frozen = std::max(frozen, headers);
+    this->*lines.first = std::max(this->*lines.first, this->*lines.frozen + 1);
     InvalidateStyleCache();
     AfterLayoutChange(flags);
     return TRUE;
 }
 
 BOOL CGXGridCore::SetFrozenRows(ROWCOL frozenRows, ROWCOL headerRows, UINT flags) {
-    m_headerRows = headerRows;
-    m_frozenRows = std::max(frozenRows, headerRows);
-    m_topRow = std::max(m_topRow, m_frozenRows + 1);
-    InvalidateStyleCache();
-    AfterLayoutChange(flags);
-    return TRUE;
+    return SetFrozenLines(kRows, frozenRows, headerRows, flags);
 }
 
 BOOL CGXGridCore::SetFrozenCols(ROWCOL frozenCols, ROWCOL headerCols, UINT flags) {
-    m_headerCols = headerCols;
-    m_frozenCols = std::max(frozenCols, headerCols);
-    m_leftCol = std::max(m_leftCol, m_frozenCols + 1);
-    InvalidateStyleCache();
+    return SetFrozenLines(kCols, frozenCols, headerCols, flags);
+}
+
+BOOL CGXGridCore::SetLineSizes(const Lines& lines, ROWCOL first, ROWCOL last, int size, const int* sizes,
+                               UINT flags) {
+    CGXAxis& axis = this->*lines.axis;
+    if (first > last || first > axis.GetCount()) {
+        return FALSE;
+    }
+    last = std::min(last, axis.GetCount());
+    for (ROWCOL line = first; line <= last; ++line) {
+        axis.SetSize(line, sizes ? sizes[line - first] : size);
+    }
     AfterLayoutChange(flags);
     return TRUE;
 }
 
 BOOL CGXGridCore::SetRowHeight(ROWCOL top, ROWCOL bottom, int height, const int* heights, UINT flags) {
-    if (top > bottom || top > GetRowCount()) {
-        return FALSE;
-    }
-    bottom = std::min(bottom, GetRowCount());
-    for (ROWCOL row = top; row <= bottom; ++row) {
-        m_rows.SetSize(row, heights ? heights[row - top] : height);
-    }
-    AfterLayoutChange(flags);
-    return TRUE;
+    return SetLineSizes(kRows, top, bottom, height, heights, flags);
 }
 
 BOOL CGXGridCore::SetColWidth(ROWCOL left, ROWCOL right, int width, const int* widths, UINT flags) {
-    if (left > right || left > GetColCount()) {
-        return FALSE;
-    }
-    right = std::min(right, GetColCount());
-    for (ROWCOL col = left; col <= right; ++col) {
-        m_cols.SetSize(col, widths ? widths[col - left] : width);
-    }
-    AfterLayoutChange(flags);
-    return TRUE;
+    return SetLineSizes(kCols, left, right, width, widths, flags);
 }
 
 int CGXGridCore::GetRowHeight(ROWCOL row) const {
@@ -96,49 +121,45 @@ int CGXGridCore::GetColWidth(ROWCOL col) const {
     return m_cols.GetSize(col);
 }
 
-void CGXGridCore::SetDefaultRowHeight(int height) {
-    // Rows that still have the old default follow the new one.
-    const int old = m_rows.GetDefaultSize();
-    m_rows.SetDefaultSize(height);
-    for (ROWCOL row = 0; row <= GetRowCount(); ++row) {
-        if (m_rows.GetShownSize(row) == old) {
-            m_rows.SetSize(row, height);
+void CGXGridCore::SetDefaultLineSize(const Lines& lines, int size) {
+    // Lines that still have the old default follow the new one.
+    CGXAxis& axis = this->*lines.axis;
+    const int old = axis.GetDefaultSize();
+    axis.SetDefaultSize(size);
+    for (ROWCOL line = 0; line <= axis.GetCount(); ++line) {
+        if (axis.GetShownSize(line) == old) {
+            axis.SetSize(line, size);
         }
     }
     AfterLayoutChange(kUpdateInvalidate);
+}
+
+void CGXGridCore::SetDefaultRowHeight(int height) {
+    SetDefaultLineSize(kRows, height);
 }
 
 void CGXGridCore::SetDefaultColWidth(int width) {
-    const int old = m_cols.GetDefaultSize();
-    m_cols.SetDefaultSize(width);
-    for (ROWCOL col = 0; col <= GetColCount(); ++col) {
-        if (m_cols.GetShownSize(col) == old) {
-            m_cols.SetSize(col, width);
-        }
+    SetDefaultLineSize(kCols, width);
+}
+
+BOOL CGXGridCore::HideLines(const Lines& lines, ROWCOL from, ROWCOL to, BOOL hide, UINT flags) {
+    CGXAxis& axis = this->*lines.axis;
+    if (from > to || from > axis.GetCount()) {
+        return FALSE;
     }
-    AfterLayoutChange(kUpdateInvalidate);
+    for (ROWCOL line = from; line <= std::min(to, axis.GetCount()); ++line) {
+        axis.HideLine(line, hide != FALSE);
+    }
+    AfterLayoutChange(flags);
+    return TRUE;
 }
 
 BOOL CGXGridCore::HideRows(ROWCOL from, ROWCOL to, BOOL hide, UINT flags) {
-    if (from > to || from > GetRowCount()) {
-        return FALSE;
-    }
-    for (ROWCOL row = from; row <= std::min(to, GetRowCount()); ++row) {
-        m_rows.HideLine(row, hide != FALSE);
-    }
-    AfterLayoutChange(flags);
-    return TRUE;
+    return HideLines(kRows, from, to, hide, flags);
 }
 
 BOOL CGXGridCore::HideCols(ROWCOL from, ROWCOL to, BOOL hide, UINT flags) {
-    if (from > to || from > GetColCount()) {
-        return FALSE;
-    }
-    for (ROWCOL col = from; col <= std::min(to, GetColCount()); ++col) {
-        m_cols.HideLine(col, hide != FALSE);
-    }
-    AfterLayoutChange(flags);
-    return TRUE;
+    return HideLines(kCols, from, to, hide, flags);
 }
 
 long CGXGridCore::CalcSumOfRowHeights(ROWCOL from, ROWCOL to) const {
@@ -149,29 +170,36 @@ long CGXGridCore::CalcSumOfColWidths(ROWCOL from, ROWCOL to) const {
     return static_cast<long>(m_cols.GetSum(from, to));
 }
 
-BOOL CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range, BOOL resizeCoveredCells, UINT flags) {
+BOOL CGXGridCore::ResizeLinesToFit(const Lines& lines, const CGXRange& range, BOOL resizeCoveredCells,
+                                   UINT flags) {
     const CGXRange r = range.Expanded(GetRowCount(), GetColCount());
     if (!r.IsValid() || !GetGridHwnd()) {
         return FALSE;
     }
+    const ROWCOL first = lines.rows ? r.top : r.left;
+    const ROWCOL last = lines.rows ? r.bottom : r.right;
+    const ROWCOL crossFirst = lines.rows ? r.left : r.top;
+    const ROWCOL crossLast = lines.rows ? r.right : r.bottom;
     CGXDCRef dc(::GetDC(GetGridHwnd()));
     OnGridPrepareDC(&dc);
-    for (ROWCOL row = r.top; row <= r.bottom; ++row) {
-        int height = 0;
-        for (ROWCOL col = r.left; col <= r.right; ++col) {
+    for (ROWCOL line = first; line <= last; ++line) {
+        int size = 0;
+        for (ROWCOL cross = crossFirst; cross <= crossLast; ++cross) {
+            const CellKey cell = CellAt(lines, line, cross);
             CGXRange covered;
-            if (GetCoveredCellsRowCol(row, col, covered) &&
-                (!resizeCoveredCells || covered.GetHeight() > 1)) {
+            if (GetCoveredCellsRowCol(cell.row, cell.col, covered) &&
+                (!resizeCoveredCells || (lines.rows ? covered.GetHeight() : covered.GetWidth()) > 1)) {
                 continue;
             }
-            const CGXStyle& style = LookupStyleRowCol(row, col);
-            if (CGXControl* control = GetControl(row, col)) {
-                height =
-                    std::max<int>(height, control->CalcSize(&dc, row, col, style, &m_standardStyle, TRUE).cy);
+            const CGXStyle& style = LookupStyleRowCol(cell.row, cell.col);
+            if (CGXControl* control = GetControl(cell.row, cell.col)) {
+                const CSize fit =
+                    control->CalcSize(&dc, cell.row, cell.col, style, &m_standardStyle, lines.rows);
+                size = std::max<int>(size, lines.rows ? fit.cy : fit.cx);
             }
         }
-        if (height > 0) {
-            m_rows.SetSize(row, height);
+        if (size > 0) {
+            (this->*lines.axis).SetSize(line, size);
         }
     }
     ::ReleaseDC(GetGridHwnd(), dc.m_hDC);
@@ -179,174 +207,102 @@ BOOL CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range, BOOL resizeCovere
     return TRUE;
 }
 
+BOOL CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range, BOOL resizeCoveredCells, UINT flags) {
+    return ResizeLinesToFit(kRows, range, resizeCoveredCells, flags);
+}
+
 BOOL CGXGridCore::ResizeColWidthsToFit(const CGXRange& range, BOOL resizeCoveredCells, UINT flags) {
-    const CGXRange r = range.Expanded(GetRowCount(), GetColCount());
-    if (!r.IsValid() || !GetGridHwnd()) {
+    return ResizeLinesToFit(kCols, range, resizeCoveredCells, flags);
+}
+
+BOOL CGXGridCore::MoveLines(const Lines& lines, ROWCOL from, ROWCOL to, ROWCOL dest, UINT flags) {
+    CGXAxis& axis = this->*lines.axis;
+    const ROWCOL count = axis.GetCount();
+    if (from > to || to > count || dest > count - (to - from) || dest == from) {
         return FALSE;
     }
-    CGXDCRef dc(::GetDC(GetGridHwnd()));
-    OnGridPrepareDC(&dc);
-    for (ROWCOL col = r.left; col <= r.right; ++col) {
-        int width = 0;
-        for (ROWCOL row = r.top; row <= r.bottom; ++row) {
-            CGXRange covered;
-            if (GetCoveredCellsRowCol(row, col, covered) && (!resizeCoveredCells || covered.GetWidth() > 1)) {
-                continue;
-            }
-            const CGXStyle& style = LookupStyleRowCol(row, col);
-            if (CGXControl* control = GetControl(row, col)) {
-                width =
-                    std::max<int>(width, control->CalcSize(&dc, row, col, style, &m_standardStyle, FALSE).cx);
-            }
-        }
-        if (width > 0) {
-            m_cols.SetSize(col, width);
-        }
+    // The block [from, to] lands at dest; the lines between slide to make room. Element i of
+    // the index is the offset of the line that goes to first + i.
+    const ROWCOL first = std::min(from, dest);
+    const ROWCOL last = std::max(to, dest + (to - from));
+    CDWordArray index;
+    index.SetSize(static_cast<INT_PTR>(last - first) + 1);
+    for (ROWCOL line = first; line <= last; ++line) {
+        index.SetAt(static_cast<INT_PTR>(MovedLine(line, from, to, dest) - first), line - first);
     }
-    ::ReleaseDC(GetGridHwnd(), dc.m_hDC);
+    ResetCurrentCell(kUpdateNone);
+    if (lines.rows) {
+        StoreMoveDataRows(CGXRange().SetRows(first, last), index);
+    } else {
+        StoreMoveDataCols(CGXRange().SetCols(first, last), index);
+    }
+    axis.MoveLines(from, to, dest);
+    InvalidateStyleCache();
     AfterLayoutChange(flags);
     return TRUE;
 }
 
 BOOL CGXGridCore::MoveRows(ROWCOL from, ROWCOL to, ROWCOL dest, UINT flags) {
-    if (from > to || to > GetRowCount() || dest > GetRowCount() - (to - from) || dest == from) {
-        return FALSE;
-    }
-    // The block [from, to] lands at dest; the rows between slide to make room.
-    const ROWCOL first = std::min(from, dest);
-    const ROWCOL last = std::max(to, dest + (to - from));
-    std::vector<ROWCOL> order;
-    for (ROWCOL row = first; row <= last; ++row) {
-        if (row < from || row > to) {
-            order.push_back(row);
-        }
-    }
-    std::vector<ROWCOL> block;
-    for (ROWCOL row = from; row <= to; ++row) {
-        block.push_back(row);
-    }
-    order.insert(order.begin() + (dest - first), block.begin(), block.end());
-    CDWordArray index;
-    for (ROWCOL row : order) {
-        index.Add(row - first);
-    }
-    ResetCurrentCell(kUpdateNone);
-    StoreMoveDataRows(CGXRange().SetRows(first, last), index);
-    m_rows.MoveLines(from, to, dest);
-    InvalidateStyleCache();
-    AfterLayoutChange(flags);
-    return TRUE;
+    return MoveLines(kRows, from, to, dest, flags);
 }
 
 BOOL CGXGridCore::MoveCols(ROWCOL from, ROWCOL to, ROWCOL dest, UINT flags) {
-    if (from > to || to > GetColCount() || dest > GetColCount() - (to - from) || dest == from) {
+    // The current cell goes with its column.
+    const ROWCOL row = m_currentRow;
+    const ROWCOL col = m_currentCol;
+    if (!MoveLines(kCols, from, to, dest, flags)) {
         return FALSE;
     }
-    const ROWCOL first = std::min(from, dest);
-    const ROWCOL last = std::max(to, dest + (to - from));
-    std::vector<ROWCOL> order;
-    for (ROWCOL col = first; col <= last; ++col) {
-        if (col < from || col > to) {
-            order.push_back(col);
-        }
-    }
-    std::vector<ROWCOL> block;
-    for (ROWCOL col = from; col <= to; ++col) {
-        block.push_back(col);
-    }
-    order.insert(order.begin() + (dest - first), block.begin(), block.end());
-    CDWordArray index;
-    for (ROWCOL col : order) {
-        index.Add(col - first);
-    }
-    ROWCOL row = m_currentRow;
-    ROWCOL col = m_currentCol;
-    ResetCurrentCell(kUpdateNone);
-    StoreMoveDataCols(CGXRange().SetCols(first, last), index);
-    m_cols.MoveLines(from, to, dest);
-    InvalidateStyleCache();
-    AfterLayoutChange(flags);
     if (row != GX_INVALID && col != GX_INVALID) {
-        for (ROWCOL i = 0; i < order.size(); ++i) {
-            if (order[i] == col) {
-                col = first + i;
-                break;
-            }
-        }
-        SetCurrentCell(row, col, flags);
+        SetCurrentCell(row, MovedLine(col, from, to, dest), flags);
     }
     return TRUE;
 }
 
-void CGXGridCore::StoreMoveDataRows(const CGXRange& sortRange, const CDWordArray& rowIndex) {
-    const ROWCOL top = sortRange.top;
-    const ROWCOL count = static_cast<ROWCOL>(rowIndex.GetSize());
+void CGXGridCore::StoreMoveData(const Lines& lines, ROWCOL start, const CDWordArray& index) {
+    const ROWCOL count = static_cast<ROWCOL>(index.GetSize());
     if (m_covered) {
-        m_covered->RemoveOverlapping(CGXRange(top, 0, top + count - 1, GX_INVALID - 1));
+        m_covered->RemoveOverlapping(LineBand(lines, start, start + count - 1));
     }
     CellStyles moved;
-    std::map<ROWCOL, CGXStyle> movedRows;
     for (auto it = m_cellStyles.begin(); it != m_cellStyles.end();) {
-        if (it->first.row >= top && it->first.row < top + count) {
+        const ROWCOL line = it->first.*lines.cellLine;
+        if (line >= start && line < start + count) {
             moved.emplace(it->first, std::move(it->second));
             it = m_cellStyles.erase(it);
         } else {
             ++it;
         }
     }
+    auto& styles = this->*lines.styles;
+    std::map<ROWCOL, CGXStyle> movedLines;
     for (ROWCOL i = 0; i < count; ++i) {
-        const ROWCOL source = top + rowIndex[static_cast<INT_PTR>(i)];
-        if (auto found = m_rowStyles.find(source); found != m_rowStyles.end()) {
-            movedRows.emplace(top + i, found->second);
+        const ROWCOL source = start + index[static_cast<INT_PTR>(i)];
+        if (auto found = styles.find(source); found != styles.end()) {
+            movedLines.emplace(start + i, found->second);
         }
     }
     for (ROWCOL i = 0; i < count; ++i) {
-        m_rowStyles.erase(top + i);
+        styles.erase(start + i);
     }
-    m_rowStyles.merge(movedRows);
-    // Source row of each destination, and back.
+    styles.merge(movedLines);
+    // The destination of each source line.
     std::vector<ROWCOL> destOf(count);
     for (ROWCOL i = 0; i < count; ++i) {
-        destOf[rowIndex[static_cast<INT_PTR>(i)]] = top + i;
+        destOf[index[static_cast<INT_PTR>(i)]] = start + i;
     }
     for (auto& [key, style] : moved) {
-        m_cellStyles.emplace(CellKey{destOf[key.row - top], key.col}, std::move(style));
+        CellKey target = key;
+        target.*lines.cellLine = destOf[key.*lines.cellLine - start];
+        m_cellStyles.emplace(target, std::move(style));
     }
     InvalidateStyleCache();
 }
 
+void CGXGridCore::StoreMoveDataRows(const CGXRange& sortRange, const CDWordArray& rowIndex) {
+    StoreMoveData(kRows, sortRange.top, rowIndex);
+}
+
 void CGXGridCore::StoreMoveDataCols(const CGXRange& sortRange, const CDWordArray& colIndex) {
-    const ROWCOL left = sortRange.left;
-    const ROWCOL count = static_cast<ROWCOL>(colIndex.GetSize());
-    if (m_covered) {
-        m_covered->RemoveOverlapping(CGXRange(0, left, GX_INVALID - 1, left + count - 1));
-    }
-    CellStyles moved;
-    for (auto it = m_cellStyles.begin(); it != m_cellStyles.end();) {
-        if (it->first.col >= left && it->first.col < left + count) {
-            moved.emplace(it->first, std::move(it->second));
-            it = m_cellStyles.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::map<ROWCOL, CGXStyle> movedCols;
-    for (ROWCOL i = 0; i < count; ++i) {
-        const ROWCOL source = left + colIndex[static_cast<INT_PTR>(i)];
-        if (auto found = m_colStyles.find(source); found != m_colStyles.end()) {
-            movedCols.emplace(left + i, found->second);
-        }
-    }
-    for (ROWCOL i = 0; i < count; ++i) {
-        m_colStyles.erase(left + i);
-    }
-    m_colStyles.merge(movedCols);
-    std::vector<ROWCOL> destOf(count);
-    for (ROWCOL i = 0; i < count; ++i) {
-        destOf[colIndex[static_cast<INT_PTR>(i)]] = left + i;
-    }
-    for (auto& [key, style] : moved) {
-        m_cellStyles.emplace(CellKey{key.row, destOf[key.col - left]}, std::move(style));
-    }
-    InvalidateStyleCache();
+    StoreMoveData(kCols, sortRange.left, colIndex);
 }

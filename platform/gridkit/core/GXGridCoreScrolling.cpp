@@ -8,15 +8,17 @@
 
 void CGXGridCore::ClampScrollPosition() {
     const CRect grid = GetGridRect();
-    auto clampAxis = [](const CGXAxis& axis, ROWCOL frozen, int frozenSize, int extent, ROWCOL& first) {
-        const ROWCOL firstScrollable = frozen + 1;
+    auto clampLines = [&](const Lines& lines) {
+        const CGXAxis& axis = this->*lines.axis;
+        ROWCOL& first = this->*lines.first;
+        const ROWCOL firstScrollable = this->*lines.frozen + 1;
         if (firstScrollable > axis.GetCount()) {
             first = firstScrollable;
             return;
         }
         // The last position at which the last line ends at the window's edge.
         const long long end = axis.GetOffset(axis.GetCount() + 1);
-        const long long target = end - std::max(extent - frozenSize, 1);
+        const long long target = end - std::max<long long>(grid.*lines.clientEnd - FrozenSize(lines), 1);
         ROWCOL maxFirst = axis.GetLineAt(std::max(target, axis.GetOffset(firstScrollable)));
         if (maxFirst == GX_INVALID) {
             maxFirst = firstScrollable;
@@ -30,20 +32,22 @@ void CGXGridCore::ClampScrollPosition() {
             first = visible;
         }
     };
-    clampAxis(m_rows, m_frozenRows, FrozenHeight(), grid.Height(), m_topRow);
-    clampAxis(m_cols, m_frozenCols, FrozenWidth(), grid.Width(), m_leftCol);
+    clampLines(kRows);
+    clampLines(kCols);
 }
 
-BOOL CGXGridCore::SetTopRow(ROWCOL row, UINT flags) {
-    const ROWCOL old = m_topRow;
-    m_topRow = row;
+BOOL CGXGridCore::SetFirstLine(const Lines& lines, ROWCOL line, UINT flags) {
+    ROWCOL& first = this->*lines.first;
+    const ROWCOL old = first;
+    first = line;
     ClampScrollPosition();
-    if (m_topRow == old) {
+    if (first == old) {
         return FALSE;
     }
     if (m_pTooltipProxy && m_bTtnIsEnabled) {
         m_pTooltipProxy->ResetTip();
     }
+    // An edit window over the current cell moves with it.
     if (m_currentControl && m_currentControl->IsActive()) {
         m_currentControl->Refresh();
     }
@@ -52,39 +56,55 @@ BOOL CGXGridCore::SetTopRow(ROWCOL row, UINT flags) {
     return TRUE;
 }
 
+BOOL CGXGridCore::SetTopRow(ROWCOL row, UINT flags) {
+    return SetFirstLine(kRows, row, flags);
+}
+
 BOOL CGXGridCore::SetLeftCol(ROWCOL col, UINT flags) {
-    const ROWCOL old = m_leftCol;
-    m_leftCol = col;
-    ClampScrollPosition();
-    if (m_leftCol == old) {
-        return FALSE;
+    return SetFirstLine(kCols, col, flags);
+}
+
+void CGXGridCore::DoScrollLines(const Lines& lines, int count) {
+    const CGXAxis& axis = this->*lines.axis;
+    const ROWCOL index = axis.GetVisibleBefore(this->*lines.first);
+    const long long target = std::max<long long>(0, static_cast<long long>(index) + count);
+    ROWCOL line = axis.GetNthVisible(static_cast<ROWCOL>(target));
+    if (line == GX_INVALID) {
+        line = axis.GetCount();
     }
-    if (m_pTooltipProxy && m_bTtnIsEnabled) {
-        m_pTooltipProxy->ResetTip();
-    }
-    UpdateScrollbars(FALSE);
-    Redraw(flags);
-    return TRUE;
+    SetFirstLine(lines, line, kUpdateInvalidate);
 }
 
 void CGXGridCore::DoScrollRows(int count) {
-    const ROWCOL index = m_rows.GetVisibleBefore(m_topRow);
-    const long long target = std::max<long long>(0, static_cast<long long>(index) + count);
-    ROWCOL row = m_rows.GetNthVisible(static_cast<ROWCOL>(target));
-    if (row == GX_INVALID) {
-        row = GetRowCount();
-    }
-    SetTopRow(row, kUpdateInvalidate);
+    DoScrollLines(kRows, count);
 }
 
 void CGXGridCore::DoScrollCols(int count) {
-    const ROWCOL index = m_cols.GetVisibleBefore(m_leftCol);
-    const long long target = std::max<long long>(0, static_cast<long long>(index) + count);
-    ROWCOL col = m_cols.GetNthVisible(static_cast<ROWCOL>(target));
-    if (col == GX_INVALID) {
-        col = GetColCount();
+    DoScrollLines(kCols, count);
+}
+
+BOOL CGXGridCore::ScrollLineInView(const Lines& lines, ROWCOL line, LONG clientEnd, UINT flags) {
+    const CGXAxis& axis = this->*lines.axis;
+    const ROWCOL first = this->*lines.first;
+    if (line <= this->*lines.frozen) {
+        return FALSE;
     }
-    SetLeftCol(col, kUpdateInvalidate);
+    if (line < first) {
+        return SetFirstLine(lines, line, flags);
+    }
+    // Scroll on until the line's far edge shows.
+    const long long end = LineStart(lines, line) + axis.GetSize(line);
+    if (end <= clientEnd) {
+        return FALSE;
+    }
+    const long long need = end - clientEnd;
+    const ROWCOL found = axis.GetLineAt(axis.GetOffset(first) + need);
+    ROWCOL newFirst = found == GX_INVALID ? line : found;
+    if (axis.GetOffset(newFirst) < axis.GetOffset(first) + need) {
+        const ROWCOL next = axis.NextVisible(newFirst + 1);
+        newFirst = next == GX_INVALID ? newFirst : std::min(next, line);
+    }
+    return SetFirstLine(lines, newFirst, flags);
 }
 
 BOOL CGXGridCore::ScrollCellInView(ROWCOL row, ROWCOL col, UINT flags, BOOL floatCell) {
@@ -93,43 +113,9 @@ BOOL CGXGridCore::ScrollCellInView(ROWCOL row, ROWCOL col, UINT flags, BOOL floa
         return FALSE;
     }
     const CRect grid = GetGridRect();
-    BOOL scrolled = FALSE;
-    if (row > m_frozenRows) {
-        if (row < m_topRow) {
-            scrolled = SetTopRow(row, flags) || scrolled;
-        } else {
-            // Scroll down until the row's bottom edge shows.
-            const long long bottom = RowY(row) + m_rows.GetSize(row);
-            if (bottom > grid.bottom) {
-                const long long need = bottom - grid.bottom;
-                const ROWCOL top = m_rows.GetLineAt(m_rows.GetOffset(m_topRow) + need);
-                ROWCOL newTop = top == GX_INVALID ? row : top;
-                if (m_rows.GetOffset(newTop) < m_rows.GetOffset(m_topRow) + need) {
-                    const ROWCOL next = m_rows.NextVisible(newTop + 1);
-                    newTop = next == GX_INVALID ? newTop : std::min(next, row);
-                }
-                scrolled = SetTopRow(newTop, flags) || scrolled;
-            }
-        }
-    }
-    if (col > m_frozenCols) {
-        if (col < m_leftCol) {
-            scrolled = SetLeftCol(col, flags) || scrolled;
-        } else {
-            const long long right = ColX(col) + m_cols.GetSize(col);
-            if (right > grid.right) {
-                const long long need = right - grid.right;
-                const ROWCOL left = m_cols.GetLineAt(m_cols.GetOffset(m_leftCol) + need);
-                ROWCOL newLeft = left == GX_INVALID ? col : left;
-                if (m_cols.GetOffset(newLeft) < m_cols.GetOffset(m_leftCol) + need) {
-                    const ROWCOL next = m_cols.NextVisible(newLeft + 1);
-                    newLeft = next == GX_INVALID ? newLeft : std::min(next, col);
-                }
-                scrolled = SetLeftCol(newLeft, flags) || scrolled;
-            }
-        }
-    }
-    return scrolled;
+    const BOOL scrolledRows = ScrollLineInView(kRows, row, grid.bottom, flags);
+    const BOOL scrolledCols = ScrollLineInView(kCols, col, grid.right, flags);
+    return scrolledRows || scrolledCols;
 }
 
 void CGXGridCore::SetScrollBarMode(int bar, UINT mode, BOOL redraw) {
@@ -153,9 +139,12 @@ void CGXGridCore::UpdateScrollbars(BOOL redraw, BOOL onlyIfDimensionChanged) {
         return;
     }
     ClampScrollPosition();
-    auto update = [&](int bar, UINT mode, const CGXAxis& axis, ROWCOL frozen, ROWCOL first, int extent,
-                      int frozenSize) {
-        const ROWCOL firstScrollable = frozen + 1;
+    auto update = [&](const Lines& lines, UINT mode) {
+        const CGXAxis& axis = this->*lines.axis;
+        const ROWCOL first = this->*lines.first;
+        const int extent = GetGridRect().*lines.clientEnd;
+        const int frozenSize = FrozenSize(lines);
+        const ROWCOL firstScrollable = this->*lines.frozen + 1;
         const ROWCOL before = axis.GetVisibleBefore(std::min(firstScrollable, axis.GetCount() + 1));
         const ROWCOL total = axis.GetVisibleBefore(axis.GetCount() + 1) - before;
         const long long scrollSize = axis.GetSum(firstScrollable, axis.GetCount());
@@ -167,7 +156,7 @@ void CGXGridCore::UpdateScrollbars(BOOL redraw, BOOL onlyIfDimensionChanged) {
                                                          : axis.GetVisibleBefore(lastInView);
         const ROWCOL page = std::max<ROWCOL>(1, endIndex - axis.GetVisibleBefore(first));
         const bool show = (mode & kScrollBarShow) && !(fits && (mode & kScrollBarAutoHide));
-        ::ShowScrollBar(hwnd, bar, show);
+        ::ShowScrollBar(hwnd, lines.bar, show);
         if (!show) {
             return;
         }
@@ -178,85 +167,67 @@ void CGXGridCore::UpdateScrollbars(BOOL redraw, BOOL onlyIfDimensionChanged) {
         info.nMax = fits ? 0 : static_cast<int>(total) - 1;
         info.nPage = fits ? 1 : page;
         info.nPos = static_cast<int>(axis.GetVisibleBefore(first) - before);
-        ::SetScrollInfo(hwnd, bar, &info, redraw);
-        ::EnableScrollBar(hwnd, bar, fits ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+        ::SetScrollInfo(hwnd, lines.bar, &info, redraw);
+        ::EnableScrollBar(hwnd, lines.bar, fits ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
     };
-    // Showing a bar shrinks the client area; measure again after each.
+    // Showing a bar shrinks the client area; each bar measures it anew.
     for (int pass = 0; pass < 2; ++pass) {
-        const CRect grid = GetGridRect();
-        update(SB_VERT, m_vertBarMode, m_rows, m_frozenRows, m_topRow, grid.Height(), FrozenHeight());
-        const CRect grid2 = GetGridRect();
-        update(SB_HORZ, m_horzBarMode, m_cols, m_frozenCols, m_leftCol, grid2.Width(), FrozenWidth());
+        update(kRows, m_vertBarMode);
+        update(kCols, m_horzBarMode);
+    }
+}
+
+void CGXGridCore::OnScrollBar(const Lines& lines, UINT code, int page) {
+    const CGXAxis& axis = this->*lines.axis;
+    const ROWCOL firstScrollable = this->*lines.frozen + 1;
+    // The horizontal bar's codes have the values of these.
+    switch (code) {
+    case SB_LINEUP:
+        DoScrollLines(lines, -1);
+        break;
+    case SB_LINEDOWN:
+        DoScrollLines(lines, 1);
+        break;
+    case SB_PAGEUP:
+        DoScrollLines(lines, -page);
+        break;
+    case SB_PAGEDOWN:
+        DoScrollLines(lines, page);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_TRACKPOS;
+        ::GetScrollInfo(GetGridHwnd(), lines.bar, &info);
+        const ROWCOL line = axis.GetNthVisible(axis.GetVisibleBefore(firstScrollable) +
+                                               static_cast<ROWCOL>(std::max(info.nTrackPos, 0)));
+        SetFirstLine(lines, line == GX_INVALID ? axis.GetCount() : line, kUpdateInvalidate);
+        break;
+    }
+    case SB_TOP:
+        SetFirstLine(lines, firstScrollable, kUpdateInvalidate);
+        break;
+    case SB_BOTTOM:
+        SetFirstLine(lines, axis.GetCount(), kUpdateInvalidate);
+        break;
+    default:
+        break;
     }
 }
 
 void CGXGridCore::OnGridVScroll(UINT code, UINT pos) {
     (void)pos;
-    const ROWCOL before = m_rows.GetVisibleBefore(GetFirstScrollableRow());
-    switch (code) {
-    case SB_LINEUP:
-        DoScrollRows(-1);
-        break;
-    case SB_LINEDOWN:
-        DoScrollRows(1);
-        break;
-    case SB_PAGEUP:
-    case SB_PAGEDOWN: {
-        const int page = static_cast<int>(std::max<ROWCOL>(1, m_rows.GetVisibleBefore(GetLastVisibleRow()) -
-                                                                  m_rows.GetVisibleBefore(m_topRow)));
-        DoScrollRows(code == SB_PAGEUP ? -page : page);
-        break;
-    }
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_TRACKPOS;
-        ::GetScrollInfo(GetGridHwnd(), SB_VERT, &info);
-        const ROWCOL row = m_rows.GetNthVisible(before + static_cast<ROWCOL>(std::max(info.nTrackPos, 0)));
-        SetTopRow(row == GX_INVALID ? GetRowCount() : row, kUpdateInvalidate);
-        break;
-    }
-    case SB_TOP:
-        SetTopRow(GetFirstScrollableRow(), kUpdateInvalidate);
-        break;
-    case SB_BOTTOM:
-        SetTopRow(GetRowCount(), kUpdateInvalidate);
-        break;
-    default:
-        break;
-    }
+    // A page is the rows in view.
+    const int page = static_cast<int>(std::max<ROWCOL>(1, m_rows.GetVisibleBefore(GetLastVisibleRow()) -
+                                                              m_rows.GetVisibleBefore(m_topRow)));
+    OnScrollBar(kRows, code, page);
 }
 
 void CGXGridCore::OnGridHScroll(UINT code, UINT pos) {
     (void)pos;
-    const ROWCOL before = m_cols.GetVisibleBefore(GetFirstScrollableCol());
-    switch (code) {
-    case SB_LINELEFT:
-        DoScrollCols(-1);
-        break;
-    case SB_LINERIGHT:
-        DoScrollCols(1);
-        break;
-    case SB_PAGELEFT:
-        DoScrollCols(-3);
-        break;
-    case SB_PAGERIGHT:
-        DoScrollCols(3);
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_TRACKPOS;
-        ::GetScrollInfo(GetGridHwnd(), SB_HORZ, &info);
-        const ROWCOL col = m_cols.GetNthVisible(before + static_cast<ROWCOL>(std::max(info.nTrackPos, 0)));
-        SetLeftCol(col == GX_INVALID ? GetColCount() : col, kUpdateInvalidate);
-        break;
-    }
-    default:
-        break;
-    }
+    constexpr int kColumnsPerPage = 3;
+    OnScrollBar(kCols, code, kColumnsPerPage);
 }
 
 BOOL CGXGridCore::OnGridMouseWheel(UINT flags, short delta, CPoint point) {

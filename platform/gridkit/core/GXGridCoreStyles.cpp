@@ -138,27 +138,25 @@ CString CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) const {
     return LookupStyleRowCol(row, col).GetValue();
 }
 
-BOOL CGXGridCore::ChangeStandardStyle(const CGXStyle& style, GXStyleMode mode, UINT flags) {
-    m_standardStyle.ChangeStyle(style, mode);
+BOOL CGXGridCore::ChangeBaseStyle(CGXStyle& base, const CGXStyle& style, GXStyleMode mode, UINT flags) {
+    base.ChangeStyle(style, mode);
     InvalidateStyleCache();
     Redraw(flags);
     return TRUE;
+}
+
+BOOL CGXGridCore::ChangeStandardStyle(const CGXStyle& style, GXStyleMode mode, UINT flags) {
+    return ChangeBaseStyle(m_standardStyle, style, mode, flags);
 }
 
 BOOL CGXGridCore::ChangeRowHeaderStyle(const CGXStyle& style, GXStyleMode mode, UINT flags, int reserved) {
     (void)reserved;
-    m_rowHeaderStyle.ChangeStyle(style, mode);
-    InvalidateStyleCache();
-    Redraw(flags);
-    return TRUE;
+    return ChangeBaseStyle(m_rowHeaderStyle, style, mode, flags);
 }
 
 BOOL CGXGridCore::ChangeColHeaderStyle(const CGXStyle& style, GXStyleMode mode, UINT flags, int reserved) {
     (void)reserved;
-    m_colHeaderStyle.ChangeStyle(style, mode);
-    InvalidateStyleCache();
-    Redraw(flags);
-    return TRUE;
+    return ChangeBaseStyle(m_colHeaderStyle, style, mode, flags);
 }
 
 BOOL CGXGridCore::IsCellReadOnly(ROWCOL row, ROWCOL col) const {
