@@ -52,20 +52,30 @@ HRESULT CHostCorrelation::Reserved4() {
 
 HRESULT CHostCorrelation::Correlate() {
     return Proceed(Call(L"Correlate"), [&] {
-        if (!IsOnlineMode(m_state->TarvelMode())) {
+        const CCorrelationAnswer answer = Check();
+        if (answer.state == kCorrelationStateIdle) {
             return S_FALSE; // nothing to compare with while offline
         }
-        // The simulated device always answers, so the comparison completes at once.
-        SetCorrelationState(kCorrelationStateReady, S_OK, {});
-        return S_OK;
+        // The simulated device answers at once, so the retry completes before it returns. A page
+        // that hears the event may register again: the names are taken before the first is told.
+        const wchar_t* text = FAILED(answer.result) ? answer.text.c_str() : L"Project and device compared.";
+        std::vector<std::wstring> names;
+        for (const auto& name : m_names) {
+            names.push_back(name.first);
+        }
+        if (names.empty()) {
+            names.emplace_back(kDefaultCorrelationName);
+        }
+        for (const std::wstring& name : names) {
+            (void)FireCorrelationCompleted(answer.result, name.c_str(), text);
+        }
+        return answer.result;
     });
 }
 
 HRESULT CHostCorrelation::ControllerWentOffline() {
-    return Proceed(Call(L"ControllerWentOffline"), [&] {
-        SetCorrelationState(0, S_OK, {});
-        return S_OK;
-    });
+    // The state follows the controller mode by itself.
+    return Proceed(Call(L"ControllerWentOffline"), [] { return S_OK; });
 }
 
 HRESULT CHostCorrelation::RegisterSink(BSTR sinkName, DWORD cookie) {
