@@ -163,6 +163,45 @@ constexpr CSlotCase kStringSlots[] = {SLOT0(3, Reserved3), SLOT0(6, Reserved6),
                                       SLOT(7, GetString, long, BSTR*), SLOT(8, SetOption, VARIANT_BOOL)};
 constexpr CSlotCase kLocaleSlots[] = {SLOT0(3, Reserved3), SLOT0(7, Reserved7), SLOT(8, SetLCID, LCID)};
 
+// The simulated starter's device-access object, which the module lends: its calls are recorded in the
+// host's log like every host object's.
+constexpr CSlotCase kSimVelquorInfoSlots[] = {
+    SLOT0(3, Reserved),
+    SLOT0(6, Reserved),
+    SLOT(7, GetNumParameters, long*),
+    SLOT(8, GetParameterData, long, BSTR, VARIANT*),
+    SLOT(9, GetCurrentValue, long, VARIANT*),
+    SLOT(10, GetValue, long, BSTR, VARIANT*),
+    SLOT(11, SetValue, long, BSTR, VARIANT),
+    SLOT(12, GetCurrentRawValue, long, VARIANT*),
+    SLOT(13, GetRawValue, long, BSTR, VARIANT*),
+    SLOT(14, SetRawValue, long, BSTR, VARIANT),
+    SLOT(15, TestValue, long, BSTR, VARIANT),
+    SLOT(16, GetNumParameterEnums, long, long*),
+    SLOT(17, GetParameterEnumValue, long, long, long*),
+    SLOT(18, GetParameterEnumText, long, long, BSTR*),
+    SLOT(19, CheckValue, long, BSTR, VARIANT),
+    SLOT(20, GetNumGroups, long*),
+    SLOT(21, GetGroupName, long, BSTR*),
+    SLOT(22, GetGroupMembers, long, VARIANT*),
+    SLOT(23, GetExtendedProperty, BSTR, VARIANT*),
+    SLOT(24, SetExtendedProperty, BSTR, VARIANT),
+    SLOT0(25, Reserved),
+    SLOT0(26, Commit),
+    SLOT0(27, InitializeExtendedProperties),
+    SLOT(28, GetDeviceStrings, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*),
+    SLOT(29, SetOnline, VARIANT_BOOL),
+    SLOT(30, IsDeviceAvailable, VARIANT_BOOL*),
+    SLOT(31, IsDeviceRunning, VARIANT_BOOL*),
+    SLOT(32, GetDeviceStatusMessage, VARIANT_BOOL*, BSTR*),
+    SLOT(33, GetDeviceStateFlag, VARIANT_BOOL*),
+    SLOT(34, IsDeviceWriteEnabled, VARIANT_BOOL*),
+    SLOT(35, ReadAttribute, long, long, long, BSTR, long, VARIANT*),
+    SLOT(36, WriteAttribute, long, long, long, BSTR, VARIANT),
+    SLOT0(37, Reserved),
+    SLOT(38, WriteReport, long, BSTR, BSTR),
+};
+
 class SlotTable : public testing::Test {
 protected:
     CHostEnvironment m_host{Family::T65};
@@ -177,6 +216,7 @@ TEST_F(SlotTable, ModuleAndItsFaces) {
     ExpectSlots(m_host.Log(), Module(), __uuidof(IModuleSafetyFlag), kSafetySlots);
     ExpectSlots(m_host.Log(), Module(), __uuidof(IMvnProgramInfo), kProgramSlots);
     ExpectSlots(m_host.Log(), Module(), __uuidof(ICorrelateMdlExt), kCorrelationSlots);
+    ExpectSlots(m_host.Log(), Module(), __uuidof(IVelquorInfo), kSimVelquorInfoSlots);
 }
 
 TEST_F(SlotTable, Port) {
