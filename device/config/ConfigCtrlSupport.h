@@ -9,6 +9,14 @@
 class CDC;
 class CWnd;
 
+// Controller modes: 1 to 6 are online; in 4 and 8 no control may be edited.
+[[nodiscard]] constexpr bool IsOnlineTarvelMode(long mode) {
+    return mode >= 1 && mode <= 6;
+}
+[[nodiscard]] constexpr bool IsDisablingTarvelMode(long mode) {
+    return mode == 4 || mode == 8;
+}
+
 // Set while a control holds an unsaved edit: space and asterisk after the label text.
 inline constexpr wchar_t kModifiedMarker[] = L" *";
 

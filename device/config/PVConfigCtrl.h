@@ -56,6 +56,8 @@ public:
     void STDMETHODCALLTYPE SetText(const CString& /*text*/, bool /*quiet*/) override {}
     void STDMETHODCALLTYPE GetLabelText(CString& /*out*/) override {}
     BOOL STDMETHODCALLTYPE IsModified() override { return m_modified; }
+    // Whether a user edit waits to be saved, also while a lock hides it.
+    [[nodiscard]] BOOL HasPendingEdit() const { return m_dirty; }
 
     // IPVCtrl: a cleared edit takes its marker and its saved copy with it.
     HRESULT STDMETHODCALLTYPE ClearDirty() override {

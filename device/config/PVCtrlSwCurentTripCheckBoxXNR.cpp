@@ -47,7 +47,7 @@ HRESULT CPVCtrlSwCurentTripCheckBoxXNR::RefreshValue() {
         return E_FAIL;
     }
     const CMakesDirtyOff quiet(*this);
-    if (IsModified() || m_dirty || m_pPartner->IsModified()) {
+    if (m_dirty || m_pPartner->HasPendingEdit()) {
         if (m_locked) {
             SetLocked(FALSE);
         }
@@ -109,7 +109,7 @@ HRESULT CPVCtrlSwCurentTripCheckBoxXNR::SaveValue(CPromptInfo* /*prompt*/) {
 
 HRESULT CPVCtrlSwCurentTripCheckBoxXNR::ClearDirty() {
     // The caption is also the partner's label: its marker stays while the partner holds an edit.
-    if (m_pPartner && m_pPartner->IsModified()) {
+    if (m_pPartner && m_pPartner->HasPendingEdit()) {
         m_modified = FALSE;
         DropSavedEdit();
         return CPVCtrlBase::ClearDirty();

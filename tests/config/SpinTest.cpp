@@ -139,7 +139,7 @@ TYPED_TEST(SpinTest, ValidationPutsTheLabelIntoTheMessageAndNothingElse) {
         const wchar_t* label;
     };
     // Labels with format characters in them stay as they are.
-    constexpr Case kCases[] = {{L"Level"}, {L"50%s of %n"}, {L"%d%%"}};
+    constexpr Case kCases[] = {{L"Level"}, {L"%d%%"}, {L"50%s of %n"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "label " << testing::PrintToString(std::wstring(c.label)));
         this->TearDown();
@@ -152,6 +152,17 @@ TYPED_TEST(SpinTest, ValidationPutsTheLabelIntoTheMessageAndNothingElse) {
         EXPECT_EQ(text.rfind(std::wstring(c.label) + L": the value ", 0), 0U) << text;
         EXPECT_NE(text.find(L"above the maximum"), std::wstring::npos) << text;
         EXPECT_EQ(this->Device(TypeParam::kParam), TypeParam::kDevice) << "validation writes nothing";
+    }
+
+    // A text that does not parse comes back in the message: what the user typed is no format either.
+    for (const wchar_t* typed : {L"5%s%n", L"%d%%x"}) {
+        SCOPED_TRACE(testing::Message() << "typed " << testing::PrintToString(std::wstring(typed)));
+        this->Config().SetText(CString(typed), false);
+        CPromptInfo prompt;
+        EXPECT_TRUE(IsPromptCode(this->Config().Validate(&prompt)));
+        const std::wstring text = prompt.m_text.str();
+        EXPECT_NE(text.find(typed), std::wstring::npos) << text;
+        EXPECT_EQ(text.find(kCases[std::size(kCases) - 1].label), std::wstring::npos) << text;
     }
 }
 
