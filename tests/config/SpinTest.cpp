@@ -249,5 +249,48 @@ TYPED_TEST(SpinTest, ALockedSpinStaysDisabledWhenTheRangeIsReadAgain) {
     EXPECT_FALSE(this->Enabled(kEditId));
 }
 
+TYPED_TEST(SpinTest, AFrameworkSaveShowsAConversionFailureWithTheParameterNumber) {
+    this->Open();
+    this->Config().SetText(L"12x", false);
+    const HRESULT hr = static_cast<IPVCtrl&>(*this->m_control).Save();
+    EXPECT_TRUE(IsPromptCode(hr));
+    ASSERT_EQ(this->m_page.m_errors.size(), 1U);
+    const std::wstring expected = std::to_wstring(TypeParam::kParam) + L":  '12x'";
+    EXPECT_EQ(this->m_page.m_errors.back().rfind(expected, 0), 0U) << this->m_page.m_errors.back();
+    EXPECT_TRUE(this->Config().IsModified()) << "a refused edit stays pending";
+    EXPECT_EQ(this->Device(TypeParam::kParam), TypeParam::kDevice);
+}
+
+using DecimalSpinTest = SpinTest<DecimalSpin>;
+
+TEST_F(DecimalSpinTest, AnOverriddenMaximumLimitsTheRangeFromTheNextActivation) {
+    Open();
+    long low = 0;
+    long high = 0;
+    m_control->GetRange(&low, &high);
+    EXPECT_EQ(high, 80);
+    m_control->OverrideMaxValue(50);
+    ASSERT_EQ(m_control->OnActivate(), S_OK);
+    m_control->GetRange(&low, &high);
+    EXPECT_EQ(high, 50);
+    SelectAllAndType(L"6.0");
+    CPromptInfo prompt;
+    EXPECT_TRUE(FAILED(Config().Validate(&prompt)));
+}
+
+TEST_F(DecimalSpinTest, BindingNeedsOneToFiveDecimalPlaces) {
+    for (int places : {0, 6}) {
+        SCOPED_TRACE(testing::Message() << places << " places");
+        TearDown();
+        DecimalSpin::Make(m_control);
+        Attach(*m_control, *m_control, kEditId);
+        EXPECT_EQ(m_control->BindValue(L"Level", DecimalValue(kParamCurrentTrip, 1).Get(), 5, places),
+                  E_FAIL);
+        EXPECT_EQ(Config().Refresh(), E_FAIL);
+        EXPECT_EQ(m_control->OnActivate(), E_FAIL);
+        EXPECT_TRUE(Config().IsLocked());
+    }
+}
+
 } // namespace
 } // namespace vq::test
