@@ -63,13 +63,11 @@ void CGXHeader::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle
                      const CGXStyle* standardStyle) {
     (void)standardStyle;
     DrawBackground(dc, rect, style);
-    ROWCOL currentRow = GX_INVALID;
-    ROWCOL currentCol = GX_INVALID;
-    m_pGrid->GetCurrentCell(currentRow, currentCol);
     CGXProperties* properties = m_pGrid->GetParam()->GetProperties();
-    const BOOL marked =
-        (row <= m_pGrid->GetHeaderRows() && col == currentCol && properties->GetMarkColHeader()) ||
-        (col <= m_pGrid->GetHeaderCols() && row == currentRow && properties->GetMarkRowHeader());
+    const BOOL marked = (row <= m_pGrid->GetHeaderRows() && properties->GetMarkColHeader() &&
+                         m_pGrid->IsCurrentCell(row, col, kCurrentCellAnyRow)) ||
+                        (col <= m_pGrid->GetHeaderCols() && properties->GetMarkRowHeader() &&
+                         m_pGrid->IsCurrentCell(row, col, kCurrentCellAnyCol));
     CRect frame = rect;
     if (style.GetDraw3dFrame() == kFrameRaised || marked) {
         ::DrawEdge(dc->m_hDC, &frame, marked ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);

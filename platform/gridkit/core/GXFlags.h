@@ -61,3 +61,10 @@ enum GXDrawingTechnique : int {
     kDrawDirect = 0, // straight onto the window
     kDrawMemDC = 1,  // into an off-screen bitmap, copied in one go (no flicker)
 };
+
+// What IsCurrentCell compares with the current cell.
+enum GXCurrentCellFlags : UINT {
+    kCurrentCellExact = 0x00,  // row and column both
+    kCurrentCellAnyRow = 0x01, // the column only: any cell of the current column
+    kCurrentCellAnyCol = 0x02, // the row only: any cell of the current row
+};

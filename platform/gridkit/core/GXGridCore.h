@@ -181,7 +181,8 @@ public:
     // by CanSelectCurrentCell or by the old cell's validation).
     virtual BOOL SetCurrentCell(ROWCOL row, ROWCOL col, UINT flags = kUpdateNow | kUpdateScroll);
     BOOL GetCurrentCell(ROWCOL& row, ROWCOL& col) const;
-    [[nodiscard]] BOOL IsCurrentCell(ROWCOL row, ROWCOL col) const;
+    // flags: GXCurrentCellFlags. FALSE whenever the grid has no current cell.
+    [[nodiscard]] BOOL IsCurrentCell(ROWCOL row, ROWCOL col, UINT flags = kCurrentCellExact) const;
     // The current cell's control is being edited.
     [[nodiscard]] BOOL IsActiveCurrentCell() const;
     virtual BOOL MoveCurrentCell(int direction, UINT count = 1, BOOL canSelectRange = TRUE);

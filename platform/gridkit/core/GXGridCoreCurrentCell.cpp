@@ -116,8 +116,13 @@ BOOL CGXGridCore::GetCurrentCell(ROWCOL& row, ROWCOL& col) const {
     return TRUE;
 }
 
-BOOL CGXGridCore::IsCurrentCell(ROWCOL row, ROWCOL col) const {
-    return m_currentRow != GX_INVALID && row == m_currentRow && col == m_currentCol;
+BOOL CGXGridCore::IsCurrentCell(ROWCOL row, ROWCOL col, UINT flags) const {
+    if (m_currentRow == GX_INVALID) {
+        return FALSE;
+    }
+    const bool rowMatches = (flags & kCurrentCellAnyRow) || row == m_currentRow;
+    const bool colMatches = (flags & kCurrentCellAnyCol) || col == m_currentCol;
+    return rowMatches && colMatches;
 }
 
 BOOL CGXGridCore::IsActiveCurrentCell() const {
