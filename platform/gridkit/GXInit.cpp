@@ -30,7 +30,9 @@ BOOL GXInit(DWORD version, LPCWSTR registryKey, LPCWSTR appName) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     // The class library subclasses the window at creation; DefWindowProc serves what it leaves.
-    wc.style = CS_DBLCLKS;
+    // Global, because grids stand in dialog templates that other modules (the resource DLLs)
+    // hold, and a dialog finds the class of its items only among its own module's and these.
+    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
     wc.lpfnWndProc = ::DefWindowProcW;
     wc.hInstance = g_module;
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
