@@ -3,6 +3,7 @@
 
 #include "platform/gridkit/GXClassLib.h"
 #include "platform/gridkit/style/GXRange.h"
+#include "platform/gridkit/style/GXStylesMap.h"
 
 #include <windows.h>
 
@@ -93,6 +94,9 @@ public:
     [[nodiscard]] BOOL IsEnableClipboard() const { return m_clipboard; }
 
     [[nodiscard]] CGXProperties* GetProperties() { return &m_properties; }
+    // The user attributes the grid's program registered.
+    [[nodiscard]] CGXStylesMap* GetStylesMap() { return &m_stylesMap; }
+    [[nodiscard]] const CGXStylesMap* GetStylesMap() const { return &m_stylesMap; }
 
 private:
     BOOL m_lockUpdate = FALSE;
@@ -106,6 +110,7 @@ private:
     int m_minRowHeight = 4;
     int m_minColWidth = 4;
     CGXProperties m_properties;
+    CGXStylesMap m_stylesMap;
     struct UndoValue {
         ROWCOL row;
         ROWCOL col;
