@@ -1,125 +1,13 @@
 // The grid in a real window under real messages: keys, wheel, scroll bar, clicks, in-place
 // editing with a validation veto, the clipboard, column dragging, and what a paint costs.
-#include "platform/gridkit/controls/GXControl.h"
-#include "platform/gridkit/core/GXGridWnd.h"
-#include "platform/gridkit/GXInit.h"
-
-#include <gtest/gtest.h>
+#include "tests/gridkit/GridFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRowHeight = 20;
-constexpr int kColWidth = 60;
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
-
-// Records what the grid tells its program.
-class CTestGrid : public CGXGridWnd {
-public:
-    BOOL OnValidateCell(ROWCOL row, ROWCOL col) override {
-        events.push_back(L"validate " + std::to_wstring(row) + L"," + std::to_wstring(col));
-        return acceptEdits;
-    }
-    void OnModifyCell(ROWCOL row, ROWCOL col) override {
-        if (events.empty() || events.back().rfind(L"modify", 0) != 0) {
-            events.push_back(L"modify " + std::to_wstring(row) + L"," + std::to_wstring(col));
-        }
-    }
-    BOOL OnEndEditing(ROWCOL row, ROWCOL col) override {
-        events.push_back(L"end " + std::to_wstring(row) + L"," + std::to_wstring(col));
-        return TRUE;
-    }
-
-    BOOL acceptEdits = TRUE;
-    std::vector<std::wstring> events;
-};
-
-class GridWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(GXInit(0x0A00));
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = ::DefWindowProcW;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"GridKitTestFrame";
-        ::RegisterClassW(&wc);
-        m_frame = ::CreateWindowExW(0, L"GridKitTestFrame", L"grid", WS_POPUP | WS_VISIBLE, 0, 0, kWidth + 50,
-                                    kHeight + 50, nullptr, nullptr, wc.hInstance, nullptr);
-        ASSERT_TRUE(m_frame);
-        CWnd* frame = CWnd::FromHandle(m_frame);
-        ASSERT_TRUE(m_grid.Create(WS_VISIBLE, CRect(0, 0, kWidth, kHeight), frame, 100));
-        m_grid.Initialize();
-        m_grid.SetScrollBarMode(SB_BOTH, kScrollBarHidden, FALSE);
-        Build(50, 6);
-        ::SetFocus(m_grid.m_hWnd);
-    }
-
-    void TearDown() override {
-        m_grid.DestroyWindow();
-        ::DestroyWindow(m_frame);
-        GXForceTerminate();
-    }
-
-    void Build(ROWCOL rows, ROWCOL cols) {
-        m_grid.LockUpdate(TRUE);
-        m_grid.SetRowCount(rows, kUpdateNone);
-        m_grid.SetColCount(cols, kUpdateNone);
-        m_grid.SetRowHeight(0, rows, kRowHeight, nullptr, kUpdateNone);
-        m_grid.SetColWidth(0, cols, kColWidth, nullptr, kUpdateNone);
-        for (ROWCOL r = 1; r <= std::min<ROWCOL>(rows, 60); ++r) {
-            for (ROWCOL c = 1; c <= cols; ++c) {
-                m_grid.SetValueRange(CGXRange(r, c), Cell(r, c).c_str(), kStyleOverride, 0, kUpdateNone);
-            }
-        }
-        m_grid.LockUpdate(FALSE);
-        m_grid.Redraw(kUpdateNow);
-    }
-
-    static std::wstring Cell(ROWCOL r, ROWCOL c) { return std::to_wstring(r) + L"," + std::to_wstring(c); }
-    std::wstring Value(ROWCOL r, ROWCOL c) { return std::wstring(m_grid.GetValueRowCol(r, c).GetString()); }
-
-    void Key(UINT key, HWND to = nullptr) {
-        ::SendMessageW(to ? to : ::GetFocus(), WM_KEYDOWN, key, 1);
-        ::SendMessageW(to ? to : ::GetFocus(), WM_KEYUP, key, 0xC0000001);
-    }
-    void Chars(const wchar_t* text) {
-        for (; *text; ++text) {
-            ::SendMessageW(::GetFocus(), WM_CHAR, *text, 1);
-        }
-    }
-    // As TranslateMessage makes them: the key, and for the edit window its control character.
-    void ControlKey(UINT key) {
-        BYTE state[256]{};
-        ::GetKeyboardState(state);
-        state[VK_CONTROL] = 0x80;
-        ::SetKeyboardState(state);
-        HWND focus = ::GetFocus();
-        ::SendMessageW(focus, WM_KEYDOWN, key, 1);
-        if (focus != m_grid.m_hWnd) {
-            ::SendMessageW(focus, WM_CHAR, key - 'A' + 1, 1);
-        }
-        state[VK_CONTROL] = 0;
-        ::SetKeyboardState(state);
-    }
-    // Centre of the cell on screen, in client coordinates.
-    CPoint Centre(ROWCOL r, ROWCOL c) { return m_grid.CalcRectFromRowColEx(r, c).CenterPoint(); }
-    void Click(CPoint point) {
-        ::SendMessageW(m_grid.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
-        ::SendMessageW(m_grid.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
-    }
-    std::pair<ROWCOL, ROWCOL> Current() {
-        ROWCOL r = GX_INVALID;
-        ROWCOL c = GX_INVALID;
-        m_grid.GetCurrentCell(r, c);
-        return {r, c};
-    }
-
-    HWND m_frame = nullptr;
-    CTestGrid m_grid;
-};
+using namespace gridkit_test;
 
 struct KeyCase {
     const char* name;
@@ -346,6 +234,94 @@ TEST_F(GridWindow, PaintingCostsTheCellsInViewWhateverTheRowCount) {
     ROWCOL col = 0;
     EXPECT_EQ(m_grid.HitTest(CPoint(kColWidth + 5, 2 * kRowHeight + 5), &row, &col), kHitCell);
     EXPECT_EQ(row, 80001u);
+}
+
+TEST_F(GridWindow, CurrentCellQueriesCompareRowColumnOrBoth) {
+    m_grid.ResetCurrentCell();
+    EXPECT_FALSE(m_grid.IsCurrentCell(3, 4, kCurrentCellAnyRow | kCurrentCellAnyCol)) << "no current cell";
+    ASSERT_TRUE(m_grid.SetCurrentCell(3, 4));
+    const struct {
+        ROWCOL row, col;
+        UINT flags;
+        BOOL expected;
+    } cases[] = {
+        {3, 4, kCurrentCellExact, TRUE},
+        {3, 5, kCurrentCellExact, FALSE},
+        {2, 4, kCurrentCellExact, FALSE},
+        {0, 4, kCurrentCellAnyRow, TRUE}, // the column header of the current column
+        {0, 5, kCurrentCellAnyRow, FALSE},
+        {3, 0, kCurrentCellAnyCol, TRUE}, // the row header of the current row
+        {4, 0, kCurrentCellAnyCol, FALSE},
+        {9, 9, kCurrentCellAnyRow | kCurrentCellAnyCol, TRUE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_grid.IsCurrentCell(c.row, c.col, c.flags), c.expected)
+            << c.row << "," << c.col << " flags " << c.flags;
+    }
+}
+
+TEST_F(GridWindow, MovedRowsAndColumnsTakeTheirValuesSizesAndStyles) {
+    // Lines 1 to 6 after the move, by the number each had before.
+    const struct {
+        ROWCOL from, to, dest;
+        ROWCOL order[6];
+    } moves[] = {
+        {1, 1, 3, {2, 3, 1, 4, 5, 6}},
+        {4, 5, 1, {4, 5, 1, 2, 3, 6}},
+        {2, 3, 4, {1, 4, 5, 2, 3, 6}},
+        {6, 6, 2, {1, 6, 2, 3, 4, 5}},
+    };
+    for (const bool rows : {true, false}) {
+        for (const auto& move : moves) {
+            // Without the styles of the last round.
+            m_grid.SetRowCount(0, kUpdateNone);
+            m_grid.SetColCount(0, kUpdateNone);
+            Build(10, 6);
+            for (ROWCOL line = 1; line <= 6; ++line) {
+                rows ? m_grid.SetRowHeight(line, line, 10 + static_cast<int>(line))
+                     : m_grid.SetColWidth(line, line, 30 + static_cast<int>(line));
+            }
+            const CGXRange whole = rows ? CGXRange().SetRows(move.from) : CGXRange().SetCols(move.from);
+            m_grid.SetStyleRange(whole, CGXStyle().SetInterior(RGB(1, 2, 3)));
+            ASSERT_TRUE(rows ? m_grid.MoveRows(move.from, move.to, move.dest)
+                             : m_grid.MoveCols(move.from, move.to, move.dest));
+            for (ROWCOL line = 1; line <= 6; ++line) {
+                const ROWCOL was = move.order[line - 1];
+                const std::wstring where = (rows ? L"row " : L"col ") + std::to_wstring(line) +
+                                           L" after moving " + std::to_wstring(move.from) + L"-" +
+                                           std::to_wstring(move.to) + L" to " + std::to_wstring(move.dest);
+                EXPECT_EQ(rows ? Value(line, 2) : Value(2, line), rows ? Cell(was, 2) : Cell(2, was))
+                    << where;
+                EXPECT_EQ(rows ? m_grid.GetRowHeight(line) : m_grid.GetColWidth(line),
+                          (rows ? 10 : 30) + static_cast<int>(was))
+                    << where;
+                const CGXStyle& style =
+                    rows ? m_grid.LookupStyleRowCol(line, 2) : m_grid.LookupStyleRowCol(2, line);
+                EXPECT_EQ(style.GetInterior() == RGB(1, 2, 3), was == move.from) << where;
+            }
+        }
+    }
+}
+
+TEST_F(GridWindow, AnOpenEditorMovesWithItsCellWhenTheGridScrollsEitherWay) {
+    ASSERT_TRUE(m_grid.SetCurrentCell(3, 3));
+    Chars(L"x");
+    ASSERT_TRUE(m_grid.IsActiveCurrentCell());
+    HWND editor = ::GetFocus();
+    ASSERT_TRUE(::IsChild(m_grid.m_hWnd, editor));
+    auto editorLeftTop = [&] {
+        RECT rect;
+        ::GetWindowRect(editor, &rect);
+        ::MapWindowPoints(nullptr, m_grid.m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        return CPoint(rect.left, rect.top);
+    };
+    const CPoint before = editorLeftTop();
+    ::SendMessageW(m_grid.m_hWnd, WM_HSCROLL, SB_LINERIGHT, 0);
+    ASSERT_EQ(m_grid.GetLeftCol(), 2u);
+    EXPECT_EQ(editorLeftTop(), CPoint(before.x - kColWidth, before.y));
+    ::SendMessageW(m_grid.m_hWnd, WM_VSCROLL, SB_LINEDOWN, 0);
+    ASSERT_EQ(m_grid.GetTopRow(), 2u);
+    EXPECT_EQ(editorLeftTop(), CPoint(before.x - kColWidth, before.y - kRowHeight));
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include <algorithm>
 
 namespace {
-// Timer of the grid window that the tip plug-in owns.
-constexpr UINT_PTR kCellTipTimer = 0x4754;
 constexpr LPCWSTR kTipClass = L"GXCellTip";
 
 void RegisterTipClass() {

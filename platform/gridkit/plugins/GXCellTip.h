@@ -14,6 +14,9 @@ class CGXStyle;
 // Tip identifiers: which kind of tip window a cell needs.
 constexpr UINT kCellTipNone = 0x7FFFFFFF;
 constexpr UINT kCellTipText = 1;
+// The grid window's timer that the tip plug-in owns: it shows the tip when the pointer has
+// rested long enough.
+constexpr UINT_PTR kCellTipTimer = 0x4754;
 
 // A borderless popup that shows a text.
 class CGXCellTipWnd {
