@@ -3,16 +3,14 @@
 #pragma once
 
 #include "platform/classlib/String.h"
+#include "pvconfigcomponents/util/FrameworkUtil.h"
 
 #include <windows.h>
 
 class CDC;
 class CWnd;
 
-// Controller modes: 1 to 6 are online; in 4 and 8 no control may be edited.
-[[nodiscard]] constexpr bool IsOnlineTarvelMode(long mode) {
-    return mode >= 1 && mode <= 6;
-}
+// In controller modes 4 and 8 no control may be edited.
 [[nodiscard]] constexpr bool IsDisablingTarvelMode(long mode) {
     return mode == 4 || mode == 8;
 }

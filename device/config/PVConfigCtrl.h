@@ -52,7 +52,7 @@ public:
     // IXNRConfigCtrl
     UINT STDMETHODCALLTYPE GetCtrlId() override { return CPVCtrl::GetCtrlId(); }
     BOOL STDMETHODCALLTYPE IsLocked() override { return m_locked; }
-    CString STDMETHODCALLTYPE GetValueText() override { return CString(L"??"); }
+    CString STDMETHODCALLTYPE GetValueText() override { return GetUnknownValueText(); }
     void STDMETHODCALLTYPE SetText(const CString& /*text*/, bool /*quiet*/) override {}
     void STDMETHODCALLTYPE GetLabelText(CString& /*out*/) override {}
     BOOL STDMETHODCALLTYPE IsModified() override { return m_modified; }
