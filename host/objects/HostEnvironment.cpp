@@ -21,6 +21,5 @@ TComPtr<CHostParent> CHostEnvironment::CreateParent() {
 HRESULT CHostEnvironment::ChangeTarvelMode(long mode) {
     m_state->SetTarvelMode(mode);
     m_starter->SetOnline(IsOnlineMode(mode));
-    m_state->Log().Note(L"ModuleEvents", L"TarvelStateChanged", std::to_wstring(kTarvelFlagModeChanged));
     return m_module->FireTarvelStateChanged(kTarvelFlagModeChanged);
 }

@@ -9,10 +9,13 @@
 #include "platform/classlib/owners/SafeArray.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr size_t kDescriptionLimit = 512;
+// The events that the module sends to its sinks are noted in the call log under this name.
+constexpr const wchar_t* kEventsObject = L"ModuleEvents";
 
 // The on-device logic program that the simulated starter carries.
 constexpr long kProgramSize = 2048;
@@ -325,9 +328,25 @@ void CHostModule::SetSafety(bool applies, bool enabled, bool flag) {
 }
 
 HRESULT CHostModule::FireEvent(DISPID dispId) {
+    static constexpr struct {
+        DISPID dispId;
+        const wchar_t* name;
+    } kNames[] = {
+        {kDispFlush, L"Flush"},
+        {kDispDataChanged, L"DataChanged"},
+        {kDispModuleDefinitionChanged, L"ModuleDefinitionChanged"},
+        {kDispReverted, L"Reverted"},
+        {kDispModuleStatusChanged, L"ModuleStatusChanged"},
+        {kDispModuleDeleted, L"ModuleDeleted"},
+    };
+    const auto known = std::find_if(std::begin(kNames), std::end(kNames),
+                                    [dispId](const auto& entry) { return entry.dispId == dispId; });
+    m_state->Log().Note(kEventsObject, known == std::end(kNames) ? L"Event" : known->name,
+                        known == std::end(kNames) ? std::to_wstring(dispId) : std::wstring());
     return m_events.Fire(dispId);
 }
 
 HRESULT CHostModule::FireTarvelStateChanged(long flags) {
+    m_state->Log().Note(kEventsObject, L"TarvelStateChanged", std::to_wstring(flags));
     return m_events.Fire(kDispTarvelStateChanged, {LongArgument(flags)});
 }
