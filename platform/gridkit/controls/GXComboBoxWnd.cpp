@@ -128,11 +128,10 @@ void CGXComboBoxWnd::OnInitChildren(ROWCOL row, ROWCOL col, const CRect& rect) {
 
 void CGXComboBoxWnd::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
                           const CGXStyle* standardStyle) {
-    if (IsActive() && IsInit(row, col) && m_hWnd) {
-        DrawBackground(dc, rect, style);
+    TGXWndControl::Draw(dc, rect, row, col, style, standardStyle);
+    if (IsWindowOver(row, col)) {
         return;
     }
-    CGXStatic::Draw(dc, rect, row, col, style, standardStyle);
     // The drop-down button at the edge.
     CRect button = rect;
     if (style.GetHorizontalAlignment() == kAlignRight) {

@@ -128,16 +128,6 @@ void CGXEditControl::Init(ROWCOL row, ROWCOL col) {
     SetModify(FALSE);
 }
 
-void CGXEditControl::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                          const CGXStyle* standardStyle) {
-    if (IsActive() && IsInit(row, col) && m_hWnd) {
-        // The edit window shows the text; the cell gives it its background.
-        DrawBackground(dc, rect, style);
-        return;
-    }
-    CGXStatic::Draw(dc, rect, row, col, style, standardStyle);
-}
-
 CSize CGXEditControl::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
                                const CGXStyle* standardStyle, BOOL vertical) {
     return CGXStatic::CalcSize(dc, row, col, style, standardStyle, vertical);

@@ -11,8 +11,6 @@ public:
     ~CGXEditControl() override;
 
     void Init(ROWCOL row, ROWCOL col) override;
-    void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
-              const CGXStyle* standardStyle) override;
     CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
                    BOOL vertical) override;
 

@@ -7,6 +7,16 @@ template <class TWnd> void TGXWndControl<TWnd>::Reset() {
     Hide();
 }
 
+template <class TWnd>
+void TGXWndControl<TWnd>::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
+                               const CGXStyle* standardStyle) {
+    if (IsWindowOver(row, col)) {
+        DrawBackground(dc, rect, style);
+        return;
+    }
+    CGXStatic::Draw(dc, rect, row, col, style, standardStyle);
+}
+
 template <class TWnd> void TGXWndControl<TWnd>::SetActive(BOOL active) {
     const bool was = IsActive() != FALSE;
     CGXControl::SetActive(active);

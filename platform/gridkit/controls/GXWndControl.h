@@ -10,6 +10,9 @@ public:
     explicit TGXWndControl(CGXGridCore* grid) : CGXStatic(grid) {}
 
     void Reset() override;
+    // The cell under the shown window gets its background only; the others show as text.
+    void Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
+              const CGXStyle* standardStyle) override;
     void SetActive(BOOL active) override;
     // The text of the window.
     BOOL GetCurrentText(CString& text) override;
@@ -20,6 +23,10 @@ public:
     UINT OnGetDlgCode() override;
 
 protected:
+    // The window is shown over the cell.
+    [[nodiscard]] BOOL IsWindowOver(ROWCOL row, ROWCOL col) const {
+        return IsActive() && IsInit(row, col) && this->m_hWnd;
+    }
     // Lays the window over the bound cell.
     virtual void PlaceWindow() = 0;
     // The window has just been shown over the cell and has the focus.

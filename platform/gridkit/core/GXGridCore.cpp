@@ -196,15 +196,7 @@ BOOL CGXGridCore::OnGridWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 }
 
 void CGXGridCore::OnGridSize() {
-    ClampScrollPosition();
-    UpdateScrollbars(TRUE);
-    if (m_pTooltipProxy && m_bTtnIsEnabled) {
-        m_pTooltipProxy->UpdateToolRect();
-    }
-    if (m_currentControl && m_currentControl->IsActive()) {
-        m_currentControl->Refresh();
-    }
-    Redraw(kUpdateInvalidate);
+    UpdateView(TRUE, kUpdateInvalidate);
 }
 
 void CGXGridCore::OnGridSetFocus() {

@@ -393,6 +393,8 @@ private:
     void InvalidateStyleCache() const;
     void InvalidateRange(const CGXRange& range, UINT flags);
     void AfterLayoutChange(UINT flags);
+    // The bars, the tooltip's area and an open editor follow a change of sizes or of the window.
+    void UpdateView(BOOL redrawBars, UINT flags);
     void ClampScrollPosition();
     [[nodiscard]] int FrozenHeight() const { return FrozenSize(kRows); }
     [[nodiscard]] int FrozenWidth() const { return FrozenSize(kCols); }

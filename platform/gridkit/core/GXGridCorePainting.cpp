@@ -19,10 +19,15 @@ void CGXGridCore::AfterLayoutChange(UINT flags) {
     if (m_param.IsLockUpdate() || !GetGridHwnd()) {
         return;
     }
-    UpdateScrollbars(FALSE);
+    UpdateView(FALSE, flags);
+}
+
+void CGXGridCore::UpdateView(BOOL redrawBars, UINT flags) {
+    UpdateScrollbars(redrawBars);
     if (m_pTooltipProxy && m_bTtnIsEnabled) {
         m_pTooltipProxy->UpdateToolRect();
     }
+    // An open editor moves with its cell.
     if (m_currentControl && m_currentControl->IsActive()) {
         m_currentControl->Refresh();
     }
