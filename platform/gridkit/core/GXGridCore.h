@@ -388,7 +388,7 @@ private:
     // near its start the edge of the shown line before it.
     [[nodiscard]] ROWCOL SizedLine(const Lines& lines, ROWCOL line, int position) const;
 
-    // The standard or a header style changed: every cell's composed style may have.
+    // A base style (the standard or a header style) changes, and with it every cell's composed one.
     BOOL ChangeBaseStyle(CGXStyle& base, const CGXStyle& style, GXStyleMode mode, UINT flags);
     void InvalidateStyleCache() const;
     void InvalidateRange(const CGXRange& range, UINT flags);
