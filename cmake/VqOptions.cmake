@@ -48,7 +48,8 @@ endfunction()
 
 # vq_def_file(<target> <file.def>): exports and ordinals come from a .def file written with 32-bit
 # stdcall names (QevLog@20). The 32-bit linker strips the decoration from the exported names, and the
-# 64-bit build, which has none, gets a copy without it.
+# 64-bit build, which has none, gets a copy without it. Only a plain name that begins a line or follows
+# "=" loses its "@n": a C++ name (?Name@Class@@...) and an ordinal (@7) are copied as they are.
 function(vq_def_file target def)
     get_filename_component(def ${def} ABSOLUTE)
     if(VQ_BITS EQUAL 32)
@@ -61,7 +62,7 @@ function(vq_def_file target def)
             VERBATIM)
     else()
         file(READ ${def} text)
-        string(REGEX REPLACE "([A-Za-z0-9_])@[0-9]+" "\\1" text "${text}")
+        string(REGEX REPLACE "(^|\n|=)([ \t]*[A-Za-z_][A-Za-z0-9_]*)@[0-9]+" "\\1\\2" text "${text}")
         get_filename_component(name ${def} NAME)
         set(plain ${CMAKE_CURRENT_BINARY_DIR}/${name})
         file(WRITE ${plain}.tmp "${text}")
