@@ -1,3 +1,139 @@
 // Identifiers of the resource DLL: dialog templates, controls, strings and pictures. The profile's
 // code and the resource script share this header.
 #pragma once
+
+// ---- Device pages: the frame every device page shares, and the Tag Configuration, Fault
+// ---- Configuration and User I/O pages.
+
+// Dialog templates. A page's help context is its template id + 0x20000 (help/helpids.h).
+#define IDD_T61_FAULT_CONFIG 407
+#define IDD_USER_IO 408
+#define IDD_T65_FAULT_CONFIG 415
+#define IDD_T61_TAG_CONFIGURATION 423
+#define IDD_T65_TAG_CONFIGURATION 424
+
+// The picture drawn where a template puts its background placeholder.
+#define IDB_PAGE_BACKGROUND 911
+
+// Items of every device page template: the banner under the title bar, the Set button and the row
+// that moves down while the banner is shown.
+#define IDC_PAGE_TITLE_BAR 4020
+#define IDC_PAGE_BACKGROUND 4025
+#define IDC_COMM_ERROR_TEXT 4033
+#define IDC_COMM_RETRY_LINK 4036
+#define IDC_PARAM_SET 4037
+#define IDC_BANNER_COLOR_TEXT 4230
+#define IDC_BANNER_MOVING_TEXT 4275
+#define IDC_BANNER_ANCHOR_SHOWN 4276
+#define IDC_BANNER_ANCHOR_HIDDEN 4277
+#define IDC_BANNER_MOVING_LINE 4279
+#define IDC_BANNER_WARNING_ICON 4280
+#define IDC_BANNER_OFFLINE_TEXT 4281
+#define IDC_FAULT_STATUS_LINK 4339
+
+// Headings of the configuration pages.
+#define IDC_PAGE_HEADING 4021
+#define IDC_PAGE_SUBHEADING 4022
+
+// Tag Configuration: the four produced tags (both families) and the four digital inputs (T65).
+#define IDC_PRODUCED_TAG1 4374
+#define IDC_PRODUCED_TAG2 4375
+#define IDC_PRODUCED_TAG3 4376
+#define IDC_PRODUCED_TAG4 4377
+#define IDC_DIGITAL_INPUT1 4378
+#define IDC_DIGITAL_INPUT2 4379
+#define IDC_DIGITAL_INPUT3 4380
+#define IDC_DIGITAL_INPUT4 4381
+#define IDC_PRODUCED_TAG1_LABEL 4382
+#define IDC_PRODUCED_TAG2_LABEL 4383
+#define IDC_PRODUCED_TAG3_LABEL 4384
+#define IDC_PRODUCED_TAG4_LABEL 4385
+#define IDC_DIGITAL_INPUT1_LABEL 4386
+#define IDC_DIGITAL_INPUT2_LABEL 4387
+#define IDC_DIGITAL_INPUT3_LABEL 4388
+#define IDC_DIGITAL_INPUT4_LABEL 4389
+
+// Fault Configuration: one check box per bit of the trip enable word. The two families place some
+// bits in different boxes; _EDIT marks the T61 boxes that the user may change.
+#define IDC_TRIP_ENABLE_BIT0 4064
+#define IDC_TRIP_ENABLE_BIT1 4062
+#define IDC_TRIP_ENABLE_BIT2_EDIT 4060
+#define IDC_TRIP_ENABLE_BIT2 4071
+#define IDC_TRIP_ENABLE_BIT3 4070
+#define IDC_TRIP_ENABLE_BIT4 4073
+#define IDC_TRIP_ENABLE_BIT5 4063
+#define IDC_TRIP_ENABLE_BIT6 4067
+#define IDC_TRIP_ENABLE_BIT7 4069
+#define IDC_TRIP_ENABLE_BIT8_EDIT 4061
+#define IDC_TRIP_ENABLE_BIT8 4072
+#define IDC_TRIP_ENABLE_BIT9 4066
+#define IDC_TRIP_ENABLE_BIT10 4074
+#define IDC_TRIP_ENABLE_BIT11 4235
+#define IDC_TRIP_ENABLE_BIT12 4068
+#define IDC_TRIP_ENABLE_BIT13 4065
+#define IDC_TRIP_ENABLE_BIT14 4236
+#define IDC_TRIP_ENABLE_BIT15 4237
+
+// Fault Configuration: the fault actions, each combo with the label that carries its marker.
+#define IDC_T61_TRIP_RESET_MODE 4057
+#define IDC_T61_NET_FAULT_ACTION 4058
+#define IDC_T61_NET_IDLE_ACTION 4059
+#define IDC_T61_TRIP_RESET_MODE_LABEL 4075
+#define IDC_T61_NET_FAULT_ACTION_LABEL 4077
+#define IDC_T61_NET_IDLE_ACTION_LABEL 4078
+#define IDC_T65_TRIP_RESET_MODE 4238
+#define IDC_T65_NET_FAULT_ACTION 4239
+#define IDC_T65_NET_IDLE_ACTION 4240
+#define IDC_T65_NET_FAULT_ACTION_LABEL 4241
+#define IDC_T65_NET_IDLE_ACTION_LABEL 4242
+#define IDC_T65_TRIP_RESET_MODE_LABEL 4243
+#define IDC_OUTA_PROTECTION_ACTION 4083
+#define IDC_OUTA_NET_FAULT_ACTION 4084
+#define IDC_OUTA_NET_IDLE_ACTION 4085
+#define IDC_OUTB_PROTECTION_ACTION 4086
+#define IDC_OUTB_NET_FAULT_ACTION 4087
+#define IDC_OUTB_NET_IDLE_ACTION 4088
+#define IDC_OUTA_PROTECTION_ACTION_LABEL 4095
+#define IDC_OUTA_NET_FAULT_ACTION_LABEL 4096
+#define IDC_OUTA_NET_IDLE_ACTION_LABEL 4097
+#define IDC_OUTB_PROTECTION_ACTION_LABEL 4098
+#define IDC_OUTB_NET_FAULT_ACTION_LABEL 4099
+#define IDC_OUTB_NET_IDLE_ACTION_LABEL 4100
+#define IDC_OUTC_PROTECTION_ACTION 4348
+#define IDC_OUTC_NET_IDLE_ACTION 4350
+#define IDC_OUTC_NET_FAULT_ACTION 4352
+#define IDC_OUTC_PROTECTION_ACTION_LABEL 4354
+#define IDC_OUTC_NET_IDLE_ACTION_LABEL 4355
+#define IDC_OUTC_NET_FAULT_ACTION_LABEL 4356
+
+// Fault Configuration (T65): the software current trip, switched by its check box.
+#define IDC_SW_CURRENT_TRIP_ENABLE 4076
+#define IDC_SW_CURRENT_TRIP_LEVEL 4402
+#define IDC_SW_CURRENT_TRIP_LEVEL_SPIN 4403
+
+// User I/O.
+#define IDC_OUTA_PULSE_TIME 4079
+#define IDC_OUTA_PULSE_TIME_SPIN 4080
+#define IDC_OUTB_PULSE_TIME 4081
+#define IDC_OUTB_PULSE_TIME_SPIN 4082
+#define IDC_INPUT_FILTER_TIME 4089
+#define IDC_OUTA_PULSE_TIME_LABEL 4092
+#define IDC_OUTB_PULSE_TIME_LABEL 4093
+#define IDC_INPUT_FILTER_TIME_LABEL 4094
+
+// Strings.
+#define IDS_INPUT_EM_BRAKE_RELEASE 5017
+#define IDS_COMBO_OTHER_VALUE 5018
+#define IDS_OUTA_PULSE_TIME 5032
+#define IDS_OUTB_PULSE_TIME 5034
+#define IDS_INPUT_JOG 5078
+#define IDS_INPUT_JOG_FORWARD 5079
+#define IDS_INPUT_JOG_REVERSE 5080
+#define IDS_INPUT_NOT_USED 5081
+#define IDS_INPUT_EXTERNAL_FAULT 5082
+#define IDS_INPUT_CLEAR_FAULT 5084
+#define IDS_CURRENT_TRIP_LEVEL 5098
+#define IDS_CORRELATION_FAILED 5100
+#define IDS_CORRELATION_DESCRIPTION 5101
+// The banner's text for a failure that came without words of its own.
+#define IDS_COMM_ERROR_NO_TEXT 5190
