@@ -1,0 +1,279 @@
+#include "tests/pages/support/DevicePageTest.h"
+
+#include "host/simulator/CallRecorder.h"
+#include "host/simulator/Outcome.h"
+#include "resources/resource.h"
+#include "tests/pages/support/ProductDll.h"
+
+#include <commctrl.h>
+
+namespace vq::test {
+
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"VqPagesTestFrame";
+constexpr wchar_t kAreaClass[] = L"VqPagesTestArea";
+constexpr int kPageTreeId = 101;
+constexpr int kPageAreaId = 102;
+constexpr wchar_t kTreeItems[][24] = {L"General", L"Tag Configuration", L"Fault Configuration",
+                                      L"Fault Status", L"User I/O"};
+
+void RegisterClasses() {
+    static const bool registered = [] {
+        for (const wchar_t* name : {kFrameClass, kAreaClass}) {
+            WNDCLASSW windowClass{};
+            windowClass.lpfnWndProc = ::DefWindowProcW;
+            windowClass.hInstance = ::GetModuleHandleW(nullptr);
+            windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+            windowClass.lpszClassName = name;
+            ::RegisterClassW(&windowClass);
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+// The answer that the next warning dialog gets, and how many came up.
+struct CWarningScript {
+    int answer = IDOK;
+    int shown = 0;
+};
+CWarningScript g_warnings;
+
+LRESULT CALLBACK AnswerWarning(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
+        wchar_t className[16] = {};
+        ::GetClassNameW(window, className, 16);
+        if ((create->lpcs->style & WS_CHILD) == 0 && std::wstring(className) == L"#32770") {
+            // Taken by the dialog's own loop once it runs.
+            ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(g_warnings.answer, BN_CLICKED), 0);
+            ++g_warnings.shown;
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+CDevicePageTest::CDevicePageTest(Family family) : m_host(family) {}
+
+void CDevicePageTest::SetUp() {
+    ASSERT_TRUE(CProductDll::Get().Loaded())
+        << "PVVelquorT61E.dll did not load, error " << CProductDll::Get().LoadError();
+    ASSERT_EQ(m_services.Result(), S_OK);
+    RegisterClasses();
+    m_frame = ::CreateWindowExW(0, kFrameClass, L"Module Properties",
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1000, 620, nullptr,
+                                nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(m_frame, nullptr);
+    m_tree =
+        ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS, 0,
+                          0, 200, 560, m_frame, reinterpret_cast<HMENU>(kPageTreeId), nullptr, nullptr);
+    ASSERT_NE(m_tree, nullptr);
+    for (const wchar_t* name : kTreeItems) {
+        TVINSERTSTRUCTW insert{};
+        insert.hParent = TVI_ROOT;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT;
+        insert.item.pszText = const_cast<wchar_t*>(name);
+        ::SendMessageW(m_tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+    }
+    m_pageArea =
+        ::CreateWindowExW(WS_EX_CONTROLPARENT, kAreaClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 205,
+                          0, 780, 580, m_frame, reinterpret_cast<HMENU>(kPageAreaId), nullptr, nullptr);
+    ASSERT_NE(m_pageArea, nullptr);
+    ::SetForegroundWindow(m_frame);
+    m_host.State()->SetInteractive(false);
+}
+
+void CDevicePageTest::TearDown() {
+    ClosePage();
+    if (m_frame) {
+        ::DestroyWindow(m_frame);
+        m_frame = nullptr;
+    }
+    EXPECT_EQ(CProductDll::Get().CanUnloadNow(), S_OK) << "a page or factory keeps the DLL locked";
+}
+
+void CDevicePageTest::OpenPage(REFCLSID clsid, UINT templateId) {
+    m_templateId = templateId;
+    TComPtr<IClassFactory> factory;
+    ASSERT_EQ(CProductDll::Get().GetClassObject(clsid, IID_IClassFactory, factory.PutVoid()), S_OK);
+    ASSERT_EQ(factory->CreateInstance(nullptr, __uuidof(IPVChild), m_page.PutVoid()), S_OK);
+    ASSERT_EQ(m_page->Init(m_parent.Get()), S_OK);
+    const auto panel = QueryAs<IPVPanel>(m_page.Get());
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->Create(m_pageArea), S_OK);
+    m_pageWindow = ::GetWindow(m_pageArea, GW_CHILD);
+    ASSERT_NE(m_pageWindow, nullptr);
+    SIZE size{};
+    ASSERT_EQ(panel->GetSize(&size), S_OK);
+    const RECT area{0, 0, size.cx, size.cy};
+    ASSERT_EQ(panel->Move(&area), S_OK);
+    ASSERT_EQ(panel->Show(SW_SHOW), S_OK);
+    ASSERT_EQ(m_page->OnActivate(), S_OK);
+}
+
+void CDevicePageTest::ClosePage() {
+    if (!m_page) {
+        return;
+    }
+    (void)m_page->OnDeactivate();
+    if (const auto panel = QueryAs<IPVPanel>(m_page.Get())) {
+        (void)panel->Destroy();
+    }
+    m_page.Reset();
+    m_pageWindow = nullptr;
+}
+
+HWND CDevicePageTest::Item(UINT id) const {
+    return m_pageWindow ? ::GetDlgItem(m_pageWindow, static_cast<int>(id)) : nullptr;
+}
+
+std::wstring CDevicePageTest::Text(UINT id) const {
+    wchar_t buffer[512] = {};
+    ::GetWindowTextW(Item(id), buffer, 512);
+    return buffer;
+}
+
+bool CDevicePageTest::IsShown(UINT id) const {
+    return (::GetWindowLongPtrW(Item(id), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool CDevicePageTest::IsEnabled(UINT id) const {
+    return Item(id) && ::IsWindowEnabled(Item(id));
+}
+
+void CDevicePageTest::SetControllerMode(long mode) {
+    ASSERT_EQ(m_host.ChangeTarvelMode(mode), S_OK);
+    if (m_page) {
+        const auto events = QueryAs<IPVEventHandler2>(m_page.Get());
+        ASSERT_TRUE(events);
+        EXPECT_EQ(events->TarvelStateChanged(kTarvelFlagModeChanged), S_OK);
+    }
+}
+
+bool CDevicePageTest::Tick() {
+    const size_t before = m_host.Log().Operations(kDeviceObject).size();
+    ::SendMessageW(m_pageWindow, WM_TIMER, m_templateId, 0);
+    return m_host.Log().Operations(kDeviceObject).size() > before;
+}
+
+void CDevicePageTest::Choose(UINT comboId, int index) {
+    const HWND combo = Item(comboId);
+    ASSERT_NE(combo, nullptr);
+    ::SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageW(m_pageWindow, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(combo));
+    ::SendMessageW(m_pageWindow, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELENDOK),
+                   reinterpret_cast<LPARAM>(combo));
+    ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+int CDevicePageTest::Selection(UINT comboId) const {
+    return static_cast<int>(::SendMessageW(Item(comboId), CB_GETCURSEL, 0, 0));
+}
+
+std::wstring CDevicePageTest::SelectedText(UINT comboId) const {
+    const int selection = Selection(comboId);
+    if (selection < 0) {
+        return {};
+    }
+    wchar_t buffer[256] = {};
+    ::SendMessageW(Item(comboId), CB_GETLBTEXT, static_cast<WPARAM>(selection),
+                   reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+
+std::vector<std::wstring> CDevicePageTest::ListTexts(UINT comboId) const {
+    std::vector<std::wstring> texts;
+    const int count = static_cast<int>(::SendMessageW(Item(comboId), CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t buffer[256] = {};
+        ::SendMessageW(Item(comboId), CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+        texts.emplace_back(buffer);
+    }
+    return texts;
+}
+
+void CDevicePageTest::Click(UINT buttonId) {
+    ASSERT_NE(Item(buttonId), nullptr);
+    ::SendMessageW(Item(buttonId), BM_CLICK, 0, 0);
+}
+
+int CDevicePageTest::CheckState(UINT buttonId) const {
+    return static_cast<int>(::SendMessageW(Item(buttonId), BM_GETCHECK, 0, 0));
+}
+
+void CDevicePageTest::Type(UINT editId, const wchar_t* text) {
+    const HWND edit = Item(editId);
+    ASSERT_NE(edit, nullptr);
+    ::SetFocus(edit);
+    ::SendMessageW(edit, EM_SETSEL, 0, -1);
+    ::SendMessageW(edit, WM_CHAR, VK_BACK, 0);
+    for (const wchar_t* c = text; *c; ++c) {
+        ::SendMessageW(edit, WM_CHAR, *c, 0);
+    }
+}
+
+int CDevicePageTest::PressSet(int warningAnswer) {
+    g_warnings = {warningAnswer, 0};
+    const HHOOK hook = ::SetWindowsHookExW(WH_CBT, &AnswerWarning, nullptr, ::GetCurrentThreadId());
+    EXPECT_NE(hook, nullptr);
+    Click(IDC_PARAM_SET);
+    if (hook) {
+        ::UnhookWindowsHookEx(hook);
+    }
+    return g_warnings.shown;
+}
+
+std::vector<std::wstring> CDevicePageTest::Writes() const {
+    std::vector<std::wstring> writes;
+    for (const CCallRecord& record : m_host.State()->Log().Records()) {
+        if (record.object == kDeviceObject &&
+            (record.operation == L"SetValue" || record.operation == L"SetRawValue")) {
+            writes.push_back(record.ToString());
+        }
+    }
+    return writes;
+}
+
+std::vector<std::wstring> CDevicePageTest::Errors() const {
+    std::vector<std::wstring> errors;
+    for (const CCallRecord& record : m_host.State()->Log().Records()) {
+        if (record.object == L"Parent" && record.operation == L"ShowError") {
+            errors.push_back(record.arguments);
+        }
+    }
+    return errors;
+}
+
+size_t CDevicePageTest::HostCalls(const wchar_t* operation, const wchar_t* object) const {
+    return m_host.State()->Log().Count(operation, object);
+}
+
+void CDevicePageTest::SetOnDevice(long parameter, long raw) {
+    ASSERT_TRUE(Starter().SetDeviceValue(parameter, raw).Succeeded()) << parameter;
+}
+
+void CDevicePageTest::PullCable() {
+    m_bench.PullCable();
+    CSimulatedStarter& starter = Starter();
+    m_host.Log().SetObserver([&starter](const CCallRecord& record) {
+        const bool currentRead =
+            record.operation == L"GetCurrentValue" || record.operation == L"GetCurrentRawValue";
+        return record.object == kDeviceObject && currentRead && !starter.IsCableConnected()
+                   ? kResultDeviceUnavailable
+                   : S_OK;
+    });
+}
+
+void CDevicePageTest::PlugCable() {
+    m_bench.PlugCable();
+    m_host.Log().SetObserver(nullptr);
+}
+
+} // namespace vq::test
