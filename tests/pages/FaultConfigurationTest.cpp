@@ -75,6 +75,24 @@ TEST_F(T61FaultConfigTest, EachBoxShowsItsBitAndOnlyTheSwitchableOnesAreEnabled)
     EXPECT_FALSE(QueryAs<IPVProvideHelp>(m_page.Get()));
 }
 
+TEST_F(T61FaultConfigTest, ControlsFollowTheControllerModeAndTheDisplayBoxesNeverEnable) {
+    const struct {
+        long mode;
+        bool editable;
+    } cases[] = {{4, false}, {1, true}, {8, false}, {2, true}};
+    GoOnline();
+    Open();
+    for (const auto& step : cases) {
+        SetControllerMode(step.mode);
+        Tick();
+        for (const BitBox& box : kT61Boxes) {
+            EXPECT_EQ(IsEnabled(box.id), step.editable && box.editable)
+                << "mode " << step.mode << ", bit " << box.bit;
+        }
+        EXPECT_EQ(IsEnabled(IDC_T61_TRIP_RESET_MODE), step.editable) << "mode " << step.mode;
+    }
+}
+
 TEST_F(T61FaultConfigTest, OneCheckBoxChangesOneBit) {
     GoOnline();
     Open();

@@ -198,6 +198,32 @@ TEST_F(PageFrameTest, TheDevicesOwnMessageShowsWithTheFaultStatusLinkWhichOpensT
     EXPECT_EQ(Banner(), L"");
 }
 
+TEST_F(PageFrameTest, AFrameWithoutAPageTreeLeavesTheFaultStatusLinkWithoutEffect) {
+    GoOnline();
+    Open();
+    ::DestroyWindow(Tree());
+    ClickLink(IDC_FAULT_STATUS_LINK);
+    EXPECT_TRUE(m_log.Contains(L"no page tree"));
+    EXPECT_TRUE(::IsWindow(Page()));
+}
+
+TEST_F(PageFrameTest, ALongErrorTextMayWrapAShortOneIsCentred) {
+    GoOnline();
+    Open();
+    auto& correlation = m_host.Module().Correlation();
+    const std::wstring longText(200, L'x');
+    const struct {
+        const wchar_t* text;
+        bool centred;
+    } cases[] = {{L"Short.", true}, {longText.c_str(), false}, {L"Short again.", true}};
+    for (const auto& step : cases) {
+        ASSERT_EQ(correlation.FireCorrelationNeeded(static_cast<long>(E_FAIL), step.text), S_OK);
+        const auto style = ::GetWindowLongPtrW(Item(IDC_COMM_ERROR_TEXT), GWL_STYLE);
+        EXPECT_EQ((style & SS_CENTERIMAGE) != 0, step.centred) << std::wstring(step.text).size();
+        EXPECT_EQ(Text(IDC_COMM_ERROR_TEXT), step.text);
+    }
+}
+
 TEST_F(PageFrameTest, EnterIsSwallowedOnAConfigurationControlOnly) {
     GoOnline();
     Open();

@@ -55,6 +55,7 @@ TEST_F(SetWorkflowTest, ConfirmedWritesExactlyTheEditedParametersToDeviceAndProj
     EXPECT_TRUE(HasMarker(Text(IDC_PRODUCED_TAG3_LABEL)));
     EXPECT_FALSE(HasMarker(Text(IDC_PRODUCED_TAG2_LABEL)));
     ASSERT_TRUE(IsEnabled(IDC_PARAM_SET));
+    EXPECT_FALSE(m_host.State()->IsProfileDirty()) << "a device page edit does not touch the host's profile";
     ClearCalls();
 
     EXPECT_EQ(PressSet(IDOK), 1);
