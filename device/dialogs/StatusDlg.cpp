@@ -1,7 +1,7 @@
 #include "device/dialogs/StatusDlg.h"
 
 #include "device/config/ConfigResourceIds.h"
-#include "platform/classlib/Controls.h"
+#include "platform/classlib/DataExchange.h"
 
 #include <algorithm>
 
@@ -14,9 +14,14 @@ BOOL CStatusDlg::Create(CWnd* parent) {
     return CDialog::Create(IDD_STATUS, parent);
 }
 
+void CStatusDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, static_cast<int>(IDC_STATUS_PROGRESS), m_progress);
+}
+
 BOOL CStatusDlg::OnInitDialog() {
     const BOOL result = CDialog::OnInitDialog();
-    SendDlgItemMessage(static_cast<int>(IDC_STATUS_PROGRESS), PBM_SETRANGE32, 0, kProgressMax);
+    m_progress.SetRange32(0, kProgressMax);
     return result;
 }
 
@@ -27,13 +32,11 @@ void CStatusDlg::SetStatusText(LPCWSTR text) {
 }
 
 void CStatusDlg::SetProgress(int percent) {
-    if (m_hWnd) {
-        SendDlgItemMessage(static_cast<int>(IDC_STATUS_PROGRESS), PBM_SETPOS,
-                           static_cast<WPARAM>(std::clamp(percent, 0, kProgressMax)));
+    if (m_progress.GetSafeHwnd()) {
+        m_progress.SetPos(std::clamp(percent, 0, kProgressMax));
     }
 }
 
 int CStatusDlg::GetProgress() const {
-    return m_hWnd ? static_cast<int>(SendDlgItemMessage(static_cast<int>(IDC_STATUS_PROGRESS), PBM_GETPOS))
-                  : 0;
+    return m_progress.GetSafeHwnd() ? m_progress.GetPos() : 0;
 }

@@ -2,6 +2,7 @@
 // creates it, sets title, text and position while it works, and destroys it at the end.
 #pragma once
 
+#include "platform/classlib/Controls.h"
 #include "platform/classlib/Dialog.h"
 
 class CStatusDlg : public CDialog {
@@ -16,4 +17,10 @@ public:
     // Clamped to 0 to 100.
     void SetProgress(int percent);
     [[nodiscard]] int GetProgress() const;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    CProgressCtrl m_progress;
 };
