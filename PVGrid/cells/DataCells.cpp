@@ -5,6 +5,7 @@
 #include "PVGrid/grid/CellColors.h"
 #include "PVGrid/grid/CellControlIds.h"
 #include "PVGrid/grid/GridLocks.h"
+#include "PVGrid/grid/GridUtil.h"
 #include "PVGrid/grid/GridWnd.h"
 
 using namespace pvgrid;
@@ -248,9 +249,8 @@ HRESULT CComboBoxCell::PreInitialActivate() {
     if (m_value) {
         (void)m_value->GetMemberName(0, &member);
     }
-    CString message;
-    message.Format(L"Error: Saving choice list value to combo box cell %s !\n", member.GetString());
-    QEV_LOG_ERROR(message);
+    QEV_LOG_ERROR(FormatMessageText(L"Error: Saving choice list value to combo box cell %1!s! !\n",
+                                    {reinterpret_cast<DWORD_PTR>(member.GetString())}));
     return E_FAIL;
 }
 

@@ -3,6 +3,7 @@
 #include "include/host/HeaderImageService.h"
 #include "include/PVGridInterfaces.h"
 #include "platform/classlib/ModuleState.h"
+#include "platform/classlib/owners/ComPtr.h"
 #include "platform/gridkit/core/GXGridCore.h"
 #include "PVGrid/grid/CellControlIds.h"
 
@@ -14,53 +15,80 @@ GX_IMPLEMENT_CONTROL(CPVColHeaderCheckBoxWnd, CGXHeader)
 namespace {
 
 constexpr int kImageSideRight = 2;
-constexpr COLORREF kTransparent = RGB(255, 0, 255);
+constexpr int kBitmapStrip = 12;
+constexpr int kBitmapHeight = 8;
+constexpr int kBitmapInset = 4;
+constexpr int kCheckBoxStrip = 17;
+constexpr int kCheckBoxInset = 2;
 
 } // namespace
 
-void CPVBitmapChild::Draw(CDC* dc, BOOL active) {
-    (void)active;
-    if (!dc || m_rect.IsRectEmpty() || !m_bitmap) {
-        return;
+// --- Pictures --------------------------------------------------------------------------------------------
+
+BOOL CPVBitmapChild::ShowResource(long resourceId) {
+    if (m_bitmap && m_shown == resourceId) {
+        return TRUE;
     }
-    HDC memory = ::CreateCompatibleDC(dc->m_hDC);
-    HGDIOBJ old = ::SelectObject(memory, m_bitmap);
-    BITMAP info{};
-    ::GetObjectW(m_bitmap, sizeof info, &info);
-    ::TransparentBlt(dc->m_hDC, m_rect.left, m_rect.top, info.bmWidth, info.bmHeight, memory, 0, 0,
-                     info.bmWidth, info.bmHeight, kTransparent);
-    ::SelectObject(memory, old);
-    ::DeleteDC(memory);
+    // Every cell the header draws may name another picture; only a change costs a load.
+    SetBitmap(::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(resourceId)));
+    m_shown = m_bitmap ? resourceId : 0;
+    return m_bitmap != nullptr;
 }
 
-CPVBitmapHeaderWnd::CPVBitmapHeaderWnd(CGXGridCore* grid, int stripWidth)
-    : CGXHeader(grid), m_child(new CPVBitmapChild(this)), m_strip(stripWidth) {
+BOOL CPVColHeaderBitmapChild::ShowCheckState(long state) {
+    if (m_bitmap && m_shown == state) {
+        return TRUE;
+    }
+    SetBitmap(nullptr);
+    m_shown = 0;
+    TComPtr<IUnknown> object;
+    if (FAILED(::CoCreateInstance(CLSID_HeaderImageService, nullptr, CLSCTX_ALL, IID_IUnknown,
+                                  object.PutVoid()))) {
+        return FALSE;
+    }
+    ::OleRun(object.Get());
+    const auto service = object.As<IHeaderImageService>();
+    HBITMAP bitmap = nullptr;
+    if (service && service->GetCheckBoxImage(state, &bitmap) == S_OK) {
+        SetBitmap(bitmap);
+        m_shown = state;
+    }
+    return m_bitmap != nullptr;
+}
+
+// --- What both picture headers share --------------------------------------------------------------------
+
+CPVImageHeaderWnd::CPVImageHeaderWnd(CGXGridCore* grid, int strip) : CGXHeader(grid), m_strip(strip) {}
+
+void CPVImageHeaderWnd::AdoptChild(CPVBitmapChild* child) {
+    m_child = child;
     AddChild(m_child);
 }
 
-void CPVBitmapHeaderWnd::RegisterInGrid() {
-    m_pGrid->RegisterControl(kCtrlBitmapHeader, this, FALSE, FALSE);
-}
-
-void CPVBitmapHeaderWnd::ReadImageSettings(const CGXStyle& style) {
-    const CString side = style.GetUserAttribute(kAttrHeaderImageSide).GetValue();
-    m_imageSide = side.IsEmpty()
-                      ? kImageSideRight
-                      : static_cast<int>(style.GetUserAttribute(kAttrHeaderImageSide).GetLongValue());
+void CPVImageHeaderWnd::ReadImageSettings(const CGXStyle& style) {
+    const CGXUserAttribute& side = style.GetUserAttribute(kAttrHeaderImageSide);
+    m_imageSide = side.GetValue().IsEmpty() ? kImageSideRight : static_cast<int>(side.GetLongValue());
     m_imageNumber = style.GetUserAttribute(kAttrHeaderImage).GetLongValue();
 }
 
-void CPVBitmapHeaderWnd::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                              const CGXStyle* standardStyle) {
+void CPVImageHeaderWnd::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,
+                             const CGXStyle* standardStyle) {
     ReadImageSettings(style);
     PlaceBitmap(row, col, rect);
     CGXHeader::Draw(dc, rect, row, col, style, standardStyle);
-    if (dc) {
+    if (dc && !m_child->GetRect().IsRectEmpty()) {
         m_child->Draw(dc, FALSE);
     }
 }
 
-CRect CPVBitmapHeaderWnd::GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect, const CGXStyle* style) {
+void CPVImageHeaderWnd::OnInitChildren(ROWCOL row, ROWCOL col, const CRect& rect) {
+    CGXStyle style;
+    m_pGrid->ComposeStyleRowCol(row, col, &style, TRUE);
+    ReadImageSettings(style);
+    PlaceBitmap(row, col, rect);
+}
+
+CRect CPVImageHeaderWnd::GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect, const CGXStyle* style) {
     CRect cell = CGXStatic::GetCellRect(row, col, rect, style);
     if (m_imageSide != kImageSideRight) {
         cell.left += m_strip;
@@ -70,14 +98,14 @@ CRect CPVBitmapHeaderWnd::GetCellRect(ROWCOL row, ROWCOL col, LPRECT rect, const
     return cell;
 }
 
-CSize CPVBitmapHeaderWnd::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
-                                   const CGXStyle* standardStyle, BOOL vertical) {
+CSize CPVImageHeaderWnd::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
+                                  const CGXStyle* standardStyle, BOOL vertical) {
     CSize size = CGXStatic::CalcSize(dc, row, col, style, standardStyle, vertical);
     size.cx += m_strip;
     return size;
 }
 
-void CPVBitmapHeaderWnd::PlaceChild(const CRect& cell, int imageHeight, int inset, int farInset) {
+void CPVImageHeaderWnd::PlaceChild(const CRect& cell, int imageHeight, int inset) {
     int d = (cell.Height() - imageHeight) / 2;
     d = d < 2 ? 1 : d;
     CRect place;
@@ -85,7 +113,7 @@ void CPVBitmapHeaderWnd::PlaceChild(const CRect& cell, int imageHeight, int inse
     place.bottom = std::min<LONG>(place.top + imageHeight, cell.bottom - 1);
     if (m_imageSide == kImageSideRight) {
         place.left = std::max<LONG>(cell.left + 1, cell.right - m_strip);
-        place.right = cell.right - farInset;
+        place.right = cell.right - inset;
     } else {
         place.left = cell.left + inset;
         place.right = std::min<LONG>(cell.left + m_strip, cell.right - 1);
@@ -93,21 +121,31 @@ void CPVBitmapHeaderWnd::PlaceChild(const CRect& cell, int imageHeight, int inse
     m_child->SetRect(place);
 }
 
+// --- Bitmap header ---------------------------------------------------------------------------------------
+
+CPVBitmapHeaderWnd::CPVBitmapHeaderWnd(CGXGridCore* grid) : CPVImageHeaderWnd(grid, kBitmapStrip) {
+    AdoptChild(new CPVBitmapChild(this));
+}
+
+void CPVBitmapHeaderWnd::RegisterInGrid() {
+    m_pGrid->RegisterControl(kCtrlBitmapHeader, this, FALSE, FALSE);
+}
+
 void CPVBitmapHeaderWnd::PlaceBitmap(ROWCOL row, ROWCOL col, const CRect& cell) {
     (void)row;
     (void)col;
     m_child->SetRect(CRect());
-    if (m_imageNumber != 0) {
-        HBITMAP bitmap = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_imageNumber));
-        m_child->SetBitmap(bitmap);
-    }
-    if (m_child->GetBitmap()) {
-        constexpr int kImageHeight = 8;
-        PlaceChild(cell, kImageHeight, 4, 4);
+    if (m_imageNumber != 0 && m_child->ShowResource(m_imageNumber)) {
+        PlaceChild(cell, kBitmapHeight, kBitmapInset);
     }
 }
 
-CPVColHeaderCheckBoxWnd::CPVColHeaderCheckBoxWnd(CGXGridCore* grid) : CPVBitmapHeaderWnd(grid, 17) {}
+// --- Column header with a check box ----------------------------------------------------------------------
+
+CPVColHeaderCheckBoxWnd::CPVColHeaderCheckBoxWnd(CGXGridCore* grid)
+    : CPVImageHeaderWnd(grid, kCheckBoxStrip) {
+    AdoptChild(new CPVColHeaderBitmapChild(this));
+}
 
 void CPVColHeaderCheckBoxWnd::RegisterInGrid() {
     m_pGrid->RegisterControl(kCtrlColHeaderCheckBox, this, FALSE, FALSE);
@@ -118,36 +156,15 @@ void CPVColHeaderCheckBoxWnd::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, 
     if (!dc || (row > m_pGrid->GetRowCount() && col > m_pGrid->GetColCount())) {
         return;
     }
-    CPVBitmapHeaderWnd::Draw(dc, rect, row, col, style, standardStyle);
+    CPVImageHeaderWnd::Draw(dc, rect, row, col, style, standardStyle);
 }
 
 void CPVColHeaderCheckBoxWnd::PlaceBitmap(ROWCOL row, ROWCOL col, const CRect& cell) {
     (void)row;
     (void)col;
     m_child->SetRect(CRect());
-    m_child->SetBitmap(nullptr);
-    if (m_imageNumber == 0) {
-        return;
-    }
-    IUnknown* unknown = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_HeaderImageService, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                  reinterpret_cast<void**>(&unknown)))) {
-        return;
-    }
-    ::OleRun(unknown);
-    IHeaderImageService* service = nullptr;
-    if (SUCCEEDED(
-            unknown->QueryInterface(__uuidof(IHeaderImageService), reinterpret_cast<void**>(&service)))) {
-        HBITMAP bitmap = nullptr;
-        if (SUCCEEDED(service->GetCheckBoxImage(m_imageNumber, &bitmap))) {
-            m_child->SetBitmap(bitmap);
-        }
-        service->Release();
-    }
-    unknown->Release();
-    if (m_child->GetBitmap()) {
-        constexpr int kBoxHeight = 13;
-        PlaceChild(cell, kBoxHeight, 2, 2);
+    if (m_imageNumber != kHeaderCheckNone && Box()->ShowCheckState(m_imageNumber)) {
+        PlaceChild(cell, kHeaderCheckBoxSize, kCheckBoxInset);
     }
 }
 
@@ -179,11 +196,11 @@ void CPVColHeaderCheckBoxWnd::OnClickedButton(CGXChild* child) {
     if (!cell) {
         return;
     }
-    const long state = m_imageNumber == 2 ? 1 : 2;
+    const long state = m_imageNumber == kHeaderCheckSet ? kHeaderCheckClear : kHeaderCheckSet;
     ULONG row = 0;
     ULONG col = 0;
     cell->GetRowCol(&row, &col);
-    CGXStyle style = m_pGrid->LookupStyleRowCol(row, col);
+    CGXStyle style;
     style.SetUserAttribute(kAttrHeaderImage, state);
     m_pGrid->StoreStyleRowCol(row, col, &style, kStyleOverride, 0);
     m_imageNumber = state;

@@ -9,9 +9,11 @@
 #include "PVGrid/controls/ComboBoxWnd.h"
 #include "PVGrid/controls/EditWnds.h"
 #include "PVGrid/controls/HeaderControls.h"
+#include "PVGrid/controls/SortColHeaderWnd.h"
 #include "PVGrid/controls/SpinWnds.h"
 #include "PVGrid/grid/CellControlIds.h"
 #include "PVGrid/grid/GridLocks.h"
+#include "PVGrid/grid/GridUtil.h"
 
 using namespace pvgrid;
 
@@ -212,14 +214,10 @@ HRESULT CGridWnd::RegisterCellTypes() {
     data.SetFont(regular).SetVerticalAlignment(kAlignVCenter).SetHorizontalAlignment(kAlignLeft);
     SetStyleRange(CGXRange().SetRows(1, GetRowCount()), data, kStyleOverride, 0, kUpdateNow);
     for (ROWCOL col = 1; col <= GetColCount(); ++col) {
-        CString text;
-        text.Format(L"C%u", static_cast<unsigned>(col));
-        SetValueRange(CGXRange(0, col), text, kStyleOverride, 0, kUpdateNow);
+        SetValueRange(CGXRange(0, col), FormatMessageText(L"C%1!d!", {col}), kStyleOverride, 0, kUpdateNow);
     }
     for (ROWCOL row = 1; row <= GetRowCount(); ++row) {
-        CString text;
-        text.Format(L"%u", static_cast<unsigned>(row));
-        SetValueRange(CGXRange(row, 0), text, kStyleOverride, 0, kUpdateNow);
+        SetValueRange(CGXRange(row, 0), FormatMessageText(L"%1!d!", {row}), kStyleOverride, 0, kUpdateNow);
     }
     ResizeRowHeightsToFit(CGXRange().SetRows(0), TRUE, kUpdateNow);
     return S_OK;
@@ -548,8 +546,14 @@ void CGridWnd::OnCanceledEditing(ROWCOL row, ROWCOL col) {
     CGridWndEx::OnCanceledEditing(row, col);
 }
 
-// No grid of ours registers a sorting header control, so header double clicks reach the kit.
+// Only a grid that registers a sorting header sorts; on the others header double clicks reach the kit.
 BOOL CGridWnd::OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) {
+    if (row <= GetHeaderRows()) {
+        if (CGXControl* header = GetControl(row, col);
+            header && header->IsKindOfControl(GX_CONTROL_CLASS(CPVSortColHeaderWnd))) {
+            return static_cast<CPVSortColHeaderWnd*>(header)->OnHeaderDblClk(row, col);
+        }
+    }
     return CGridWndEx::OnLButtonDblClkRowCol(row, col, flags, point);
 }
 

@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace {
 
 bool KeyHeld(int key) {
@@ -157,8 +159,34 @@ BOOL CGridWndEx::MoveCurrentCell(int direction, UINT count, BOOL canSelectRange)
 
 // The kit's hit test already answers the top-left cell of a covered range, so a click anywhere in
 // the range is taken as a click on that cell, for the current-cell test and for drags alike.
+// A header never becomes current, so its control is bound to it for the click alone: a header
+// with a child of its own (the column header's check box) takes the click before the kit does.
 BOOL CGridWndEx::DoLButtonDown(UINT flags, CPoint point) {
+    m_pPressedHeader = nullptr;
+    ROWCOL row = GX_INVALID;
+    ROWCOL col = GX_INVALID;
+    if (HitTest(point, &row, &col) == kHitHeader) {
+        if (CGXControl* header = GetControl(row, col); header && header != GetCurrentCellControl()) {
+            header->Init(row, col);
+            if (header->LButtonDown(flags, point, kHitStateDownHere)) {
+                m_pPressedHeader = header;
+            } else {
+                header->Reset();
+            }
+        }
+    }
     return CGXGridWnd::DoLButtonDown(flags, point);
+}
+
+BOOL CGridWndEx::DoLButtonUp(UINT flags, CPoint point) {
+    if (CGXControl* header = std::exchange(m_pPressedHeader, nullptr)) {
+        ROWCOL row = GX_INVALID;
+        ROWCOL col = GX_INVALID;
+        const bool here = HitTest(point, &row, &col) == kHitHeader && header->IsInit(row, col);
+        header->LButtonUp(flags, point, here ? UINT{kHitStateDownHere} : 0u);
+        header->Reset();
+    }
+    return CGXGridWnd::DoLButtonUp(flags, point);
 }
 
 BOOL CGridWndEx::StoreEditForMove() {

@@ -7,6 +7,7 @@
 #include "PVGrid/grid/UiaBaseWnd.h"
 
 class CGXCellTipWndFactory;
+class CGXControl;
 
 class CGridWndEx : public UIA_SBaseWnd<CGridWndEx, CGXGridWnd> {
 public:
@@ -30,6 +31,7 @@ public:
     BOOL MoveCurrentCell(int direction, UINT count = 1, BOOL canSelectRange = TRUE) override;
     void OnInitCurrentCell(ROWCOL row, ROWCOL col) override;
     BOOL DoLButtonDown(UINT flags, CPoint point) override;
+    BOOL DoLButtonUp(UINT flags, CPoint point) override;
     BOOL OnGridKeyDown(UINT key, UINT repeat, UINT flags) override;
 
     [[nodiscard]] BOOL IsTabWanted() const { return m_tabWanted; }
@@ -49,4 +51,6 @@ private:
     BOOL m_tabWanted = FALSE;
     ROWCOL m_savedRow = 0;
     ROWCOL m_savedCol = 0;
+    // The header control that took the button's press, bound to its header until the release.
+    CGXControl* m_pPressedHeader = nullptr;
 };

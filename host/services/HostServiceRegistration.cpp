@@ -1,6 +1,8 @@
 #include "host/services/HostServiceRegistration.h"
 
+#include "host/HeaderImageService.h"
 #include "host/HostServices.h"
+#include "host/services/HeaderImageService.h"
 #include "host/services/PromptService.h"
 #include "host/services/ServiceFactory.h"
 #include "host/services/StringService.h"
@@ -10,6 +12,9 @@ CHostServices::CHostServices(std::shared_ptr<CHostState> state) {
     const auto prompts = MakeComObject<CServiceFactory>(
         [state] { return TComPtr<IUnknown>(MakeComObject<CHostPromptService>(state)->Unknown()); });
     Register(CLSID_HostPromptService, prompts->Unknown());
+    const auto headerImages = MakeComObject<CServiceFactory>(
+        [state] { return TComPtr<IUnknown>(MakeComObject<CHostHeaderImageService>(state)->Unknown()); });
+    Register(CLSID_HeaderImageService, headerImages->Unknown());
     for (const CStringTable& table : StringTables()) {
         const auto strings = MakeComObject<CServiceFactory>([state, &table] {
             return TComPtr<IUnknown>(MakeComObject<CHostStringService>(state, table)->Unknown());

@@ -3,8 +3,18 @@
 
 #include <objbase.h>
 
+// Check states of a column-header check box, kept in the header cell's style.
+enum HeaderCheckState : long {
+    kHeaderCheckNone = 0,  // no box is shown
+    kHeaderCheckClear = 1, // an empty box
+    kHeaderCheckSet = 2,   // a ticked box; the first click on a header sets it
+};
+
+// The images are square; the header lays its cell out around this size.
+constexpr int kHeaderCheckBoxSize = 13;
+
 struct IHeaderImageService : IUnknown {
-    // A bitmap the caller owns; null for a state without an image.
+    // A bitmap the caller owns; null (S_FALSE) for a state without an image.
     virtual HRESULT STDMETHODCALLTYPE GetCheckBoxImage(long checkState, HBITMAP* bitmap) = 0;
 };
 __CRT_UUID_DECL(IHeaderImageService, 0x0675EC53, 0xB388, 0x4B87, 0xB6, 0x40, 0x17, 0x30, 0x5A, 0x87, 0x16,

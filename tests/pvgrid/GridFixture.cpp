@@ -5,6 +5,7 @@
 #include "pvconfigcomponents/prompts/PromptInfo.h"
 #include "PVGrid/cells/DataCells.h"
 #include "PVGrid/cells/TextCells.h"
+#include "PVGrid/controls/SortColHeaderWnd.h"
 #include "PVGrid/grid/CellControlIds.h"
 
 HRESULT CTestValue::GetValueText(CString& out, int, CPromptInfo*) {
@@ -104,7 +105,110 @@ void CTestGrid::Redraw(UINT flags, BOOL optimize) {
     CPVDataGrid::Redraw(flags, optimize);
 }
 
-void GridTest::SetUp() {
+// The cells keep references of their own; these are the test's.
+CTestGrid::~CTestGrid() {
+    for (CTestValue* value : values) {
+        value->Release();
+    }
+}
+
+CControlGrid::~CControlGrid() {
+    for (CTestValue* value : values) {
+        value->Release();
+    }
+}
+
+HRESULT CControlGrid::RegisterCellTypes() {
+    const HRESULT hr = CPVDataGrid::RegisterCellTypes();
+    if (SUCCEEDED(hr)) {
+        RegisterOwnedControl(kCtrlSortHeader, new CPVSortColHeaderWnd(this));
+    }
+    return hr;
+}
+
+HRESULT CControlGrid::CreateCells() {
+    using namespace pvgrid;
+    SetRowCount(kRows, kUpdateNone);
+    SetColCount(kChoiceCol, kUpdateNone);
+    for (CTestValue* value : values) {
+        value->Release();
+    }
+    values.clear();
+    const wchar_t* texts[kRows][kChoiceCol] = {
+        {L"0", L"10", L"2#0000_0101", L"", L"Medium"},
+        {L"1", L"9", L"2#0000_0011", L"", L"Low"},
+        {L"0", L"100", L"2#1111_0000", L"", L"Low"},
+    };
+    const WORD controls[kChoiceCol] = {kCtrlCheckBox, kCtrlEditInteger, kCtrlEditBitDropDown, kCtrlPushButton,
+                                       kCtrlComboBox};
+    auto* choices =
+        new CTestValue(L"choices", L"Low\nMedium\nA choice that needs far more room than its column\n");
+    values.push_back(choices);
+    std::vector<CCell*> cells;
+    for (ROWCOL row = 1; row <= kRows; ++row) {
+        for (ROWCOL col = 1; col <= kChoiceCol; ++col) {
+            auto* value = new CTestValue(L"v", texts[row - 1][col - 1]);
+            values.push_back(value);
+            if (col == kChoiceCol) {
+                cells.push_back(new CPVComboBoxCell(this, row, col, value, nullptr, choices, kAlignLeft));
+            } else if (col == kSizeCol) {
+                cells.push_back(new CPVEditIntegerCell(this, row, col, value, nullptr, 10, 0));
+            } else {
+                cells.push_back(new CPVEditTextCell(this, row, col, value, nullptr, 20));
+            }
+        }
+    }
+    const wchar_t* headers[kChoiceCol] = {L"Use", L"Size", L"Bits", L"Go", L"Choice"};
+    for (ROWCOL col = 1; col <= kChoiceCol; ++col) {
+        cells.push_back(new CPVColHeaderCell(this, 0, col, headers[col - 1], kAlignCenter));
+    }
+    for (CCell* cell : cells) {
+        if (HRESULT hr = AddCellToList(cell); FAILED(hr)) {
+            delete cell;
+            return hr;
+        }
+    }
+    CGXStyle bits;
+    bits.SetUserAttribute(kAttrBitRadix, 2L).SetUserAttribute(kAttrBitDataType, 1L);
+    CGXStyle button;
+    button.SetChoiceList(L"Go");
+    for (ROWCOL col = 1; col < kChoiceCol; ++col) {
+        CGXStyle style;
+        style.SetControl(controls[col - 1]);
+        if (col == kBitsCol) {
+            style.ChangeStyle(bits, kStyleOverride);
+        } else if (col == kButtonCol) {
+            style.ChangeStyle(button, kStyleOverride);
+        }
+        for (ROWCOL row = 1; row <= kRows; ++row) {
+            StoreStyleRowCol(row, col, &style, kStyleOverride, 0);
+        }
+    }
+    CGXStyle checkHeader;
+    checkHeader.SetControl(kCtrlColHeaderCheckBox);
+    StoreStyleRowCol(0, kCheckCol, &checkHeader, kStyleOverride, 0);
+    CGXStyle sortHeader;
+    sortHeader.SetControl(kCtrlSortHeader);
+    StoreStyleRowCol(0, kSizeCol, &sortHeader, kStyleOverride, 0);
+    return S_OK;
+}
+
+void CControlGrid::OnClickedButtonRowCol(ROWCOL row, ROWCOL col) {
+    clicks.emplace_back(row, col);
+    CPVDataGrid::OnClickedButtonRowCol(row, col);
+}
+
+CCell* CControlGrid::CellAt(ROWCOL row, ROWCOL col) const {
+    for (size_t i = 0; i < GetCellCount(); ++i) {
+        CCell* cell = GetCellAt(i);
+        if (cell->Row() == row && cell->Col() == col) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+void GridHost::OpenGrid(CPVDataGrid& grid, UINT id) {
     ASSERT_TRUE(GXInit(0x0A00));
     WNDCLASSW wc{};
     wc.lpfnWndProc = ::DefWindowProcW;
@@ -116,25 +220,22 @@ void GridTest::SetUp() {
     ASSERT_TRUE(m_frame);
     CWnd* frame = CWnd::FromHandle(m_frame);
     m_page.window = frame;
-    ASSERT_TRUE(m_grid.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 500, 200), frame, CTestGrid::kId));
-    m_grid.SetIPVPropPageEnum(&m_page);
-    ASSERT_EQ(S_OK, m_grid.PreInitialActivate());
-    ASSERT_EQ(S_OK, m_grid.OnActivate());
-    ::SetFocus(m_grid.m_hWnd);
+    ASSERT_TRUE(grid.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 500, 200), frame, id));
+    m_gridWindow = grid.m_hWnd;
+    grid.SetIPVPropPageEnum(&m_page);
+    ASSERT_EQ(S_OK, grid.PreInitialActivate());
+    ASSERT_EQ(S_OK, grid.OnActivate());
+    ::SetFocus(grid.m_hWnd);
     Pump();
 }
 
-void GridTest::TearDown() {
-    m_grid.DestroyWindow();
+void GridHost::CloseGrid(CPVDataGrid& grid) {
+    grid.DestroyWindow();
     ::DestroyWindow(m_frame);
-    for (CTestValue* value : m_grid.values) {
-        value->Release();
-    }
-    m_grid.values.clear();
     GXForceTerminate();
 }
 
-void GridTest::Pump() {
+void GridHost::Pump() {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         ::TranslateMessage(&msg);
@@ -142,19 +243,19 @@ void GridTest::Pump() {
     }
 }
 
-HWND GridTest::EditWindow() const {
+HWND GridHost::EditWindow() const {
     HWND focus = ::GetFocus();
-    return focus && ::IsChild(m_grid.m_hWnd, focus) ? focus : m_grid.m_hWnd;
+    return focus && ::IsChild(m_gridWindow, focus) ? focus : m_gridWindow;
 }
 
-void GridTest::Type(const wchar_t* text) {
+void GridHost::Type(const wchar_t* text) {
     for (const wchar_t* c = text; *c; ++c) {
         ::SendMessageW(EditWindow(), WM_CHAR, *c, 1);
     }
     Pump();
 }
 
-void GridTest::Key(UINT key) {
+void GridHost::Key(UINT key) {
     ::SendMessageW(EditWindow(), WM_KEYDOWN, key, 1);
     Pump();
 }

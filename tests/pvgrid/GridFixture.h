@@ -61,6 +61,7 @@ class CTestGrid : public CPVDataGrid {
 public:
     static constexpr UINT kId = 1201;
     CTestGrid() : CPVDataGrid(kId) {}
+    ~CTestGrid() override;
     HRESULT CreateCells() override;
     void Redraw(UINT flags = kUpdateNow, BOOL optimize = TRUE) override;
 
@@ -68,10 +69,35 @@ public:
     int redraws = 0;
 };
 
-class GridTest : public testing::Test {
+// One column per control that no cell kind names, three data rows each; the header cells of the
+// first two columns are a check-box header and a sorting header.
+//   1 check box "0" "1" "0"   2 integer "10" "9" "100"   3 bit field (8 bits, binary)
+//   4 push button "Go"        5 drop-down list of three choices
+class CControlGrid : public CPVDataGrid {
+public:
+    static constexpr UINT kId = 1202;
+    // The grid's own choice of an identifier for its sorting header.
+    static constexpr WORD kCtrlSortHeader = 30100;
+    static constexpr ROWCOL kRows = 3;
+    enum Column : ROWCOL { kCheckCol = 1, kSizeCol, kBitsCol, kButtonCol, kChoiceCol };
+
+    CControlGrid() : CPVDataGrid(kId) {}
+    ~CControlGrid() override;
+    HRESULT RegisterCellTypes() override;
+    HRESULT CreateCells() override;
+    void OnClickedButtonRowCol(ROWCOL row, ROWCOL col) override;
+
+    [[nodiscard]] CCell* CellAt(ROWCOL row, ROWCOL col) const;
+
+    std::vector<CTestValue*> values;
+    std::vector<std::pair<ROWCOL, ROWCOL>> clicks;
+};
+
+// A frame window and the page stand-in around one grid, built and activated as a page does it.
+class GridHost : public testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void OpenGrid(CPVDataGrid& grid, UINT id);
+    void CloseGrid(CPVDataGrid& grid);
 
     void Pump();
     void Type(const wchar_t* text);
@@ -79,7 +105,18 @@ protected:
     [[nodiscard]] HWND EditWindow() const;
 
     HWND m_frame = nullptr;
+    HWND m_gridWindow = nullptr;
     CTestPage m_page;
-    CTestGrid m_grid;
     vq::test::QevLogCapture m_log;
 };
+
+// The grid of a test, TGrid with its own CreateCells and an identifier kId.
+template <class TGrid> class TGridTest : public GridHost {
+protected:
+    void SetUp() override { OpenGrid(m_grid, TGrid::kId); }
+    void TearDown() override { CloseGrid(m_grid); }
+
+    TGrid m_grid;
+};
+
+using GridTest = TGridTest<CTestGrid>;
