@@ -1,26 +1,11 @@
 // Parameter list and trip codes of the T61 networked motor starter.
 #include "host/simulator/CommonParameters.h"
-#include "host/simulator/StandardEnumerations.h"
 #include "host/simulator/StarterFamily.h"
 
 namespace {
 
 using namespace choices;
-
-constexpr Access RO = Access::ReadOnly;
-constexpr Access ST = Access::WhileStopped;
-constexpr Access AN = Access::Anytime;
-constexpr Radix D = Radix::Dec;
-constexpr Radix H = Radix::Hex;
-constexpr Radix B = Radix::Bin;
-
-constexpr GroupSet kMon = InGroup(ParameterGroup::Monitoring);
-constexpr GroupSet kBas = InGroup(ParameterGroup::BasicSetup);
-constexpr GroupSet kOl = InGroup(ParameterGroup::Overload);
-constexpr GroupSet kPro = InGroup(ParameterGroup::Protection);
-constexpr GroupSet kFlt = InGroup(ParameterGroup::Faults);
-constexpr GroupSet kIo = InGroup(ParameterGroup::UserIO);
-constexpr GroupSet kCom = InGroup(ParameterGroup::Communications);
+using namespace parameter_columns;
 
 // clang-format off
 constexpr TripCode kTripCodes[] = {
@@ -107,18 +92,13 @@ constexpr EnumEntry kPhaseMode[] = {{0, L"Three-Phase"}, {1, L"Single-Phase"}};
 constexpr EnumEntry kStarterType[] = {{0, L"Full Voltage"}, {1, L"Reversing"}, {2, L"Two Speed"}};
 
 // r: radix (D decimal, H hex, B binary); acc: access (RO read-only, ST while stopped, AN anytime);
-// min, max and default are raw; p: decimal places between raw and engineering value.
-constexpr ParameterDefinition kFirstRows[] = {
+// min, max and default are raw; p: decimal places between raw and engineering value. Rows 1 to 4, 8, 9,
+// 17 to 23, 25 to 48, 55, 56 and 62 are the shared ones of CommonParameters.h.
+constexpr ParameterDefinition kOwnRows[] = {
 //   no   name                  unit      type      r  acc min   max    default p  choices                groups        description
-    {1,   L"Input Status",      L"",      L"WORD",  B, RO, 0,    65535, 0,      0, kInputBits,            kMon | kIo,   L"State of the user inputs; bit 0 is input 0."},
-    {2,   L"Output Status",     L"",      L"WORD",  B, RO, 0,    65535, 0,      0, kOutputBits,           kMon | kIo,   L"State of the output relays."},
-    {3,   L"Network Status",    L"",      L"WORD",  B, RO, 0,    65535, 3,      0, kNetworkStatusBits,    kMon | kCom,  L"State of the network connections."},
-    {4,   L"Trip Status",       L"",      L"WORD",  B, RO, 0,    65535, 0,      0, kTripBits,             kMon | kFlt,  L"The protection that caused the present trip."},
     {5,   L"Device Status",     L"",      L"WORD",  B, RO, 0,    65535, 0,      0, kStatusBits,           kMon,         L"Trip, warning, run and ready state of the starter."},
     {6,   L"Firmware Rev",      L"",      L"UINT",  D, RO, 0,    65535, 3012,   3, {},                    kMon,         L"Revision of the control firmware."},
     {7,   L"Device Status 2",   L"",      L"WORD",  B, RO, 0,    65535, 0,      0, kStatus2Bits,          kMon | kIo,   L"Motor commands and output relay state."},
-    {8,   L"Local On Net Loss", L"",      L"USINT", D, AN, 0,    1,     0,      0, kDisableEnable,        kCom,         L"Lets the local inputs run the motor while the network connection is lost."},
-    {9,   L"Local If No Cnxn",  L"",      L"USINT", D, AN, 0,    1,     0,      0, kDisableEnable,        kCom,         L"Lets the local inputs run the motor while no I/O connection is open."},
     {10,  L"Start Count",       L"",      L"UINT",  D, RO, 0,    65535, 412,    0, {},                    kMon,         L"Number of motor starts."},
     {11,  L"Run Hours",         L"h",     L"UINT",  D, RO, 0,    65535, 1234,   0, {},                    kMon,         L"Running hours of the motor."},
     {12,  L"Comm Loss Count",   L"",      L"UINT",  D, RO, 0,    65535, 3,      0, {},                    kMon | kCom,  L"Times the I/O connection was lost."},
@@ -126,34 +106,18 @@ constexpr ParameterDefinition kFirstRows[] = {
     {14,  L"Produced Tag 2",    L"",      L"USINT", D, AN, 0,    13,    6,      0, kProducedTag,          kCom,         L"Value that the starter sends in its second produced tag."},
     {15,  L"Produced Tag 3",    L"",      L"USINT", D, AN, 0,    13,    7,      0, kProducedTag,          kCom,         L"Value that the starter sends in its third produced tag."},
     {16,  L"Produced Tag 4",    L"",      L"USINT", D, AN, 0,    13,    2,      0, kProducedTag,          kCom,         L"Value that the starter sends in its fourth produced tag."},
-    {17,  L"Trip Log 0",        L"",      L"UINT",  D, RO, 0,    24,    0,      0, kTripLog,              kFlt,         L"Code of the most recent trip."},
-    {18,  L"Trip Log 1",        L"",      L"UINT",  D, RO, 0,    24,    0,      0, kTripLog,              kFlt,         L"Code of the second most recent trip."},
-    {19,  L"Trip Log 2",        L"",      L"UINT",  D, RO, 0,    24,    0,      0, kTripLog,              kFlt,         L"Code of the third most recent trip."},
-    {20,  L"Trip Log 3",        L"",      L"UINT",  D, RO, 0,    24,    0,      0, kTripLog,              kFlt,         L"Code of the fourth most recent trip."},
-    {21,  L"Trip Log 4",        L"",      L"UINT",  D, RO, 0,    24,    0,      0, kTripLog,              kFlt,         L"Code of the oldest trip in the log."},
-    {22,  L"OL Warn Above",     L"%",     L"USINT", D, AN, 0,    100,   85,     0, {},                    kOl,          L"Thermal utilization at which the overload warning is given."},
-    {23,  L"Trip Reset Mode",   L"",      L"USINT", D, AN, 0,    1,     0,      0, kManualAutomatic,      kFlt | kOl,   L"Manual: a trip is reset by command; Automatic: once its cause has cleared."},
     {24,  L"Trip Enable",       L"",      L"WORD",  B, AN, 0,    65535, 0x30A7, 0, kTripEnableBits,       kPro | kFlt,  L"Protections that may trip the starter."},
-};
-
-// Parameters 25 to 47 are the shared ones of CommonParameters.h.
-constexpr ParameterDefinition kLaterRows[] = {
-//   no   name                  unit      type      r  acc min   max    default p  choices                groups        description
-    {48,  L"Warning Enable",    L"",      L"WORD",  B, AN, 0,    65535, 0x0001, 0, kWarningBits,          kPro | kFlt,  L"Conditions that raise a warning."},
     {49,  L"Jam Start Delay",   L"s",     L"USINT", D, AN, 0,    250,   10,     0, {},                    kPro,         L"Time after a start during which jam detection waits."},
     {50,  L"Jam Trip Delay",    L"s",     L"UINT",  D, AN, 1,    250,   50,     1, {},                    kPro,         L"Time the current must stay above the jam trip level."},
     {51,  L"Jam Trip Level",    L"%FLA",  L"UINT",  D, AN, 150,  600,   250,    0, {},                    kPro,         L"Current above which a running motor counts as jammed."},
     {52,  L"Jam Warn Level",    L"%FLA",  L"UINT",  D, AN, 100,  600,   150,    0, {},                    kPro,         L"Current above which the jam warning is given."},
     {53,  L"PhLoss Start Dly",  L"s",     L"USINT", D, AN, 0,    250,   0,      0, {},                    kPro,         L"Time after a start during which phase loss detection waits."},
     {54,  L"PhLoss Trip Dly",   L"s",     L"UINT",  D, AN, 1,    250,   10,     1, {},                    kPro,         L"Time a phase may carry no current before the starter trips."},
-    {55,  L"Logic Enable",      L"",      L"BOOL",  D, ST, 0,    1,     0,      0, kDisableEnable,        kBas,         L"Runs the on-device logic program."},
-    {56,  L"Vendor Code",       L"",      L"UINT",  H, RO, 0,    65535, 0x0A51, 0, {},                    kCom,         L"Vendor identifier of the device."},
     {57,  L"Product Code",      L"",      L"UINT",  H, RO, 0,    65535, 0x0461, 0, {},                    kCom,         L"Product identifier of the device."},
     {58,  L"Serial Num Lo",     L"",      L"UINT",  H, RO, 0,    65535, 0x12C7, 0, {},                    kCom,         L"Low word of the serial number."},
     {59,  L"Serial Num Hi",     L"",      L"UINT",  H, RO, 0,    65535, 0x4A3F, 0, {},                    kCom,         L"High word of the serial number."},
     {60,  L"Option Status",     L"",      L"WORD",  B, RO, 0,    65535, 0x0003, 0, kOptionBits,           kMon,         L"Option modules fitted to the starter."},
     {61,  L"Base Rating",       L"A",     L"UINT",  D, RO, 0,    65535, 160,    1, {},                    kMon | kOl,   L"Current rating of the starter base."},
-    {62,  L"Warning Status",    L"",      L"WORD",  B, RO, 0,    65535, 0,      0, kWarningBits,          kMon | kFlt,  L"Conditions that are raising a warning now."},
     {63,  L"Stall Window",      L"s",     L"USINT", D, AN, 0,    250,   10,     0, {},                    kPro,         L"Time after a start during which a current above the stall level trips."},
     {64,  L"Stall Trip Level",  L"%FLA",  L"UINT",  D, AN, 100,  600,   600,    0, {},                    kPro,         L"Current that counts as a stalled motor during the stall enabled time."},
     {65,  L"Imbal Start Dly",   L"s",     L"USINT", D, AN, 0,    250,   10,     0, {},                    kPro,         L"Time after a start during which phase imbalance detection waits."},
@@ -195,7 +159,10 @@ constexpr ParameterDefinition kLaterRows[] = {
 };
 // clang-format on
 
-constexpr auto kParameters = JoinRows(kFirstRows, common_parameters::kRows, kLaterRows);
+constexpr auto kParameters = MergeRows(
+    common_parameters::Rows(
+        {.outputBits = kOutputBits, .tripBits = kTripBits, .tripLog = kTripLog, .warningBits = kWarningBits}),
+    kOwnRows);
 
 } // namespace
 
