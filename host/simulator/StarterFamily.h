@@ -1,6 +1,7 @@
 // What sets the starter families apart: their parameter lists and everything the simulated device
 // needs to know about where its live values, settings and status bits sit. One CSimulatedStarter
-// serves both families from these tables.
+// serves both families from these tables. A member's default is what both families have, so that each
+// family's table names only what is its own.
 #pragma once
 
 #include "host/simulator/ParameterDefinition.h"
@@ -31,11 +32,11 @@ struct ExtendedPropertySeed {
 };
 
 struct DeviceIdentity {
-    const wchar_t* vendorName;
+    const wchar_t* vendorName = L"Velquor Motion";
     const wchar_t* productName;
     const wchar_t* catalogNumber;
-    long vendorId;
-    long deviceType;
+    long vendorId = 0x0A51;
+    long deviceType = 22;
     long productCode;
     long revisionMajor;
     long revisionMinor;
@@ -46,85 +47,98 @@ struct DeviceIdentity {
 
 // Parameter numbers that the device computes from its state; 0 where a family has none.
 struct LiveParameters {
-    long outputStatus;
-    long tripStatus;
-    long deviceStatus;
-    long deviceStatus2;
-    long warningStatus;
-    long startsCounter;
-    long elapsedHours;
-    long elapsedTensOfHours;
-    long firstTripLog; // five consecutive parameters, newest trip first
-    long thermalUtilized;
-    long averageCurrent;
-    std::array<long, 3> phaseCurrents;
-    long currentImbalance;
-    long timeToTrip;
-    long outputFrequency;
-    long commandedFrequency;
-    long outputVoltage;
-    long outputPower;
-    long torqueCurrent;
-    long dcBusVoltage;
-    long driveTemperature;
+    long outputStatus = 2;
+    long tripStatus = 4;
+    long deviceStatus = 5;
+    long deviceStatus2 = 7;
+    long warningStatus = 62;
+    long startsCounter = 10;
+    long elapsedHours = 11;
+    long elapsedTensOfHours = 0;
+    long firstTripLog = 17; // five consecutive parameters, newest trip first
+    long thermalUtilized = 105;
+    long averageCurrent = 0;
+    std::array<long, 3> phaseCurrents = {};
+    long currentImbalance = 0;
+    long timeToTrip = 0;
+    long outputFrequency = 0;
+    long commandedFrequency = 0;
+    long outputVoltage = 0;
+    long outputPower = 0;
+    long torqueCurrent = 0;
+    long dcBusVoltage = 0;
+    long driveTemperature = 0;
 };
 
 // Parameter numbers of the settings that the device acts on; 0 where a family has none.
 struct SettingParameters {
-    long fullLoadCurrent;
-    long tripClass; // a choice whose position indexes tripClassSeconds
-    long overloadResetLevel;
-    long overloadWarningLevel;
-    long tripEnable;
-    long warningEnable;
-    long tripResetMode; // choice 1: automatic reset once the cause has cleared
-    long faultReset;
-    long setToDefaults;
-    long logicEnable;
-    long maximumFrequency;
-    long accelTime;
-    long decelTime;
-    long motorVolts;
-    long motorHertz;
+    long fullLoadCurrent = 0;
+    long tripClass = 0; // a choice whose position indexes tripClassSeconds
+    long overloadResetLevel = 0;
+    long overloadWarningLevel = 22;
+    long tripEnable = 24;
+    long warningEnable = 48;
+    long tripResetMode = 23; // choice 1: automatic reset once the cause has cleared
+    long faultReset = 25;
+    long setToDefaults = 47;
+    long logicEnable = 55;
+    long maximumFrequency = 0;
+    long accelTime = 0;
+    long decelTime = 0;
+    long motorVolts = 0;
+    long motorHertz = 0;
 };
 
 // Bit numbers of the device status word (-1: the family has no such bit) and of the second one.
 struct StatusBits {
-    int tripped;
-    int warning;
-    int runningForward;
-    int runningReverse;
-    int ready;
-    int networkControl;
-    int currentFlowing;
-    int atReference;
-    int disconnectClosed;
-    int brakeReleased;
-    int forwardCommand; // second status word
-    int reverseCommand;
-    int accelerating;
-    int decelerating;
-    int outputA;
-    int outputB;
+    int tripped = 0;
+    int warning = 1;
+    int runningForward = 2;
+    int runningReverse = 3;
+    int ready = 4;
+    int networkControl = 5;
+    int currentFlowing = 8;
+    int atReference = -1;
+    int disconnectClosed = -1;
+    int brakeReleased = -1;
+    int forwardCommand = 0; // second status word
+    int reverseCommand = 1;
+    int accelerating = -1;
+    int decelerating = -1;
+    int outputA = 6;
+    int outputB = 7;
+};
+
+// Both families show the same groups, start with the same trip history and seed the same extended
+// property.
+inline constexpr ParameterGroup kFamilyGroups[] = {
+    ParameterGroup::Monitoring,     ParameterGroup::BasicSetup, ParameterGroup::Overload,
+    ParameterGroup::Protection,     ParameterGroup::Faults,     ParameterGroup::UserIO,
+    ParameterGroup::Communications,
+};
+inline constexpr long kFamilyInitialTrips[] = {2, 3, 21, 6, 2};
+inline constexpr ExtendedPropertySeed kFamilyExtendedProperties[] = {
+    {L"VelquorSetup", L"FALSE"},
 };
 
 struct StarterFamily {
-    const wchar_t* name;                             // "T61", "T65"
-    std::span<const ParameterDefinition> parameters; // ascending parameter numbers
-    std::span<const ParameterGroup> groups;          // groups 1, 2, ... in this order
+    const wchar_t* name;                                    // "T61", "T65"
+    std::span<const ParameterDefinition> parameters;        // ascending parameter numbers
+    std::span<const ParameterGroup> groups = kFamilyGroups; // groups 1, 2, ... in this order
     std::span<const TripCode> tripCodes;
-    std::span<const long> initialTrips; // trip history when the device is first seen, newest first
-    std::span<const ExtendedPropertySeed> extendedProperties;
-    std::span<const int> tripClassSeconds;
+    // Trip history when the device is first seen, newest first.
+    std::span<const long> initialTrips = kFamilyInitialTrips;
+    std::span<const ExtendedPropertySeed> extendedProperties = kFamilyExtendedProperties;
+    std::span<const int> tripClassSeconds = {};
     DeviceIdentity identity;
-    LiveParameters live;
-    SettingParameters settings;
-    StatusBits status;
-    long overloadTripCode;
-    int overloadWarningBit; // bit of the warning status word
-    bool isDrive;           // a drive ramps its output frequency; a starter switches the motor
-    bool hasBrake;
-    bool hasFan;
+    LiveParameters live = {};
+    SettingParameters settings = {};
+    StatusBits status = {};
+    long overloadTripCode = 2;
+    int overloadWarningBit = 0; // bit of the warning status word
+    bool isDrive = false;       // a drive ramps its output frequency; a starter switches the motor
+    bool hasBrake = false;
+    bool hasFan = false;
 };
 
 [[nodiscard]] const StarterFamily& T61Family();
