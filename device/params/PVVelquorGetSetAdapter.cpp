@@ -144,8 +144,13 @@ HRESULT CPVVelquorGetSetAdapter::FindCurrentEntry(LPCWSTR member, long* index, C
     const long param = ParameterOfMember(member);
     CVariant current;
     long currentValue = 0;
-    if (FAILED(m_spVelquorParamAdapter->GetCurrentValue(param, current.Ptr(), nullptr)) ||
-        FAILED(Long32OfVariant(current.Get(), &currentValue))) {
+    // A value that cannot be read is a failed read, not a value that matches no entry: the
+    // control then shows "??" rather than the entry for other settings.
+    const HRESULT read = m_spVelquorParamAdapter->GetCurrentValue(param, current.Ptr(), nullptr);
+    if (FAILED(read)) {
+        return read;
+    }
+    if (FAILED(Long32OfVariant(current.Get(), &currentValue))) {
         return E_INVALIDARG;
     }
     const long count = m_spVelquorParamAdapter->GetNumParameterEnums(param);

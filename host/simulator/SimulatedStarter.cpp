@@ -246,7 +246,8 @@ COutcome CSimulatedStarter::GetGroupMembers(long group, std::vector<long>& membe
 // Values.
 
 ValueSource CSimulatedStarter::CurrentSource() const {
-    return IsDeviceAvailable() ? ValueSource::Device : ValueSource::Project;
+    // Online the current value is the device's, and a pulled cable makes that read fail.
+    return IsOnline() ? ValueSource::Device : ValueSource::Project;
 }
 
 COutcome CSimulatedStarter::GetValue(long parameter, ValueSource source, CVariant& value) const {

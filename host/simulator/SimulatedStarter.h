@@ -46,7 +46,7 @@ public:
     // raw values: VT_I4.
     [[nodiscard]] COutcome GetValue(long parameter, ValueSource source, CVariant& value) const;
     [[nodiscard]] COutcome GetRawValue(long parameter, ValueSource source, CVariant& value) const;
-    // The device while it can be reached, the project otherwise.
+    // The device while online, the project offline.
     [[nodiscard]] ValueSource CurrentSource() const;
     [[nodiscard]] COutcome SetValue(long parameter, ValueSource source, const VARIANT& value);
     [[nodiscard]] COutcome SetRawValue(long parameter, ValueSource source, const VARIANT& value);

@@ -132,7 +132,7 @@ TEST_F(GetSetAdapterTest, EnumerationsByPositionAndText) {
     EXPECT_EQ(GetSet()->GetEnum(L"137", &position), E_INVALIDARG);
     m_starter.Calls().InjectFault(1, FaultKind::Fail, FaultRepeat::Once, kResultInjectedFailure,
                                   SimOperation::GetCurrentValue);
-    EXPECT_EQ(GetSet()->GetEnum(L"137", &position), E_INVALIDARG);
+    EXPECT_EQ(GetSet()->GetEnum(L"137", &position), kResultInjectedFailure) << "a failed read is passed on";
     EXPECT_EQ(GetSet()->GetEnum(L"133", &position), E_INVALIDARG) << "no entries at all";
 }
 

@@ -145,7 +145,7 @@ TEST(ParameterWrites, TheRefusalTextNamesParameterValueAndLimit) {
     EXPECT_EQ(TakeErrorText(), L"Parameter 106 (Motor FLA): 40.0 A is above the maximum of 32.0 A.");
 }
 
-TEST(DeviceAndProject, CurrentValuesComeFromTheDeviceWhileItCanBeReached) {
+TEST(DeviceAndProject, CurrentValuesComeFromTheDeviceWhileOnline) {
     CSimFixture sim(T61Family());
     CVariant project = R4(12.5f);
     CVariant device = R4(20.0f);
@@ -156,11 +156,10 @@ TEST(DeviceAndProject, CurrentValuesComeFromTheDeviceWhileItCanBeReached) {
     ASSERT_EQ(sim.info->GetCurrentValue(106, current.Put()), S_OK);
     EXPECT_EQ(current.Get().fltVal, 20.0f);
 
+    // Online with the cable pulled, the current value is the device's, which cannot be read.
     sim.starter.PullCable();
-    ASSERT_EQ(sim.info->GetCurrentValue(106, current.Put()), S_OK);
-    EXPECT_EQ(current.Get().fltVal, 12.5f);
-    ASSERT_EQ(sim.info->GetCurrentRawValue(106, current.Put()), S_OK);
-    EXPECT_EQ(current.Get().lVal, 125);
+    EXPECT_EQ(sim.info->GetCurrentValue(106, current.Put()), kResultDeviceUnavailable);
+    EXPECT_EQ(sim.info->GetCurrentRawValue(106, current.Put()), kResultDeviceUnavailable);
     EXPECT_EQ(sim.info->GetValue(106, sim.device.Get(), current.Put()), kResultDeviceUnavailable);
     EXPECT_NE(TakeErrorText().find(L"connection"), std::wstring::npos);
     VARIANT_BOOL answer = VARIANT_TRUE;
@@ -173,6 +172,11 @@ TEST(DeviceAndProject, CurrentValuesComeFromTheDeviceWhileItCanBeReached) {
     ASSERT_EQ(sim.info->SetOnline(VARIANT_FALSE), S_OK);
     EXPECT_EQ(sim.info->SetValue(106, sim.device.Get(), device.Get()), kResultDeviceUnavailable);
     EXPECT_NE(TakeErrorText().find(L"offline"), std::wstring::npos);
+    // Offline the current value is the project's.
+    ASSERT_EQ(sim.info->GetCurrentValue(106, current.Put()), S_OK);
+    EXPECT_EQ(current.Get().fltVal, 12.5f);
+    ASSERT_EQ(sim.info->GetCurrentRawValue(106, current.Put()), S_OK);
+    EXPECT_EQ(current.Get().lVal, 125);
     ASSERT_EQ(sim.info->SetOnline(VARIANT_TRUE), S_OK);
     EXPECT_EQ(sim.info->IsDeviceWriteEnabled(&answer), S_OK);
     EXPECT_EQ(answer, VARIANT_TRUE);
