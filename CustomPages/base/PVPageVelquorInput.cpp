@@ -1,7 +1,7 @@
 // Keyboard, mouse and paint handling of the device pages.
 #include "CustomPages/base/PVPageVelquorBase.h"
 
-#include "CustomPages/base/TransparentBitmap.h"
+#include "pvconfigcomponents/drawing/TransparentBitmap.h"
 #include "platform/classlib/Dc.h"
 #include "pvconfigcomponents/drawing/MemDC.h"
 #include "resources/resource.h"

@@ -1,4 +1,4 @@
-#include "CustomPages/base/TransparentBitmap.h"
+#include "pvconfigcomponents/drawing/TransparentBitmap.h"
 
 #include "platform/classlib/Dc.h"
 #include "platform/classlib/owners/SelectObject.h"
