@@ -97,11 +97,12 @@ BOOL CPVPushBtnWnd::LButtonDblClk(UINT, CPoint) {
     return TRUE;
 }
 
+// The kit's push button presses on the space bar; a read-only one takes the key and does nothing.
 BOOL CPVPushBtnWnd::KeyPressed(UINT message, UINT key, UINT repeat, UINT flags) {
     if (key == VK_SPACE && (message == WM_KEYDOWN || message == WM_KEYUP) && IsReadOnly()) {
         return TRUE;
     }
-    return CGXControl::KeyPressed(message, key, repeat, flags);
+    return CGXPushbutton::KeyPressed(message, key, repeat, flags);
 }
 
 void CPVPushBtnWnd::OnClickedButton(CGXChild* child) {

@@ -6,6 +6,8 @@
 #include "platform/logger/QevLog.h"
 #include "PVGrid/grid/CellControlIds.h"
 
+#include <algorithm>
+
 using namespace pvgrid;
 
 GX_IMPLEMENT_CONTROL(CPVComboBoxWnd, CGXComboBoxWnd)
@@ -129,11 +131,71 @@ BOOL CPVComboBoxWnd::LButtonDown(UINT flags, CPoint point, UINT hitState) {
 }
 
 BOOL CPVComboBoxWnd::LButtonUp(UINT flags, CPoint point, UINT hitState) {
-    return IsReadOnly() ? FALSE : CGXComboBoxWnd::LButtonUp(flags, point, hitState);
+    if (IsReadOnly()) {
+        return FALSE;
+    }
+    constexpr UINT kActivatingClicks = kActivateOnClick | kActivateOnFirstClick | kActivateOnKey;
+    if (!(hitState & kHitStateChild) && (m_pGrid->GetActivateCellFlags() & kActivatingClicks)) {
+        SetSelectionValue();
+        CGXComboBoxWnd::LButtonUp(flags, point, hitState);
+        return TRUE;
+    }
+    return CGXComboBoxWnd::LButtonUp(flags, point, hitState);
 }
 
 BOOL CPVComboBoxWnd::LButtonDblClk(UINT flags, CPoint point) {
-    return IsReadOnly() ? FALSE : CGXComboBoxWnd::LButtonDblClk(flags, point);
+    if (IsReadOnly()) {
+        return FALSE;
+    }
+    if (!IsActive() && (m_pGrid->GetActivateCellFlags() & kActivateOnDblClk)) {
+        SetSelectionValue();
+        CGXComboBoxWnd::LButtonDblClk(flags, point);
+        return TRUE;
+    }
+    return CGXComboBoxWnd::LButtonDblClk(flags, point);
+}
+
+void CPVComboBoxWnd::SetSelectionValue() {
+    if (m_hWnd) {
+        const int entry = FindValue(Style(), m_pGrid->GetValueRowCol(m_nRow, m_nCol));
+        m_loading = TRUE;
+        ::SendMessageW(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+        m_loading = FALSE;
+    }
+    if (!IsActive() && OnStartEditing()) {
+        SetActive(TRUE);
+        Refresh();
+    }
+}
+
+int CPVComboBoxWnd::GetDroppedListWidth() {
+    if (!m_hWnd) {
+        return 0;
+    }
+    HDC dc = ::GetDC(m_hWnd);
+    const HGDIOBJ old = ::SelectObject(dc, m_pGrid->LoadFont(Style()));
+    const int count = static_cast<int>(::SendMessageW(m_hWnd, CB_GETCOUNT, 0, 0));
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        CString entry;
+        const int length = static_cast<int>(::SendMessageW(m_hWnd, CB_GETLBTEXTLEN, i, 0));
+        if (length <= 0) {
+            continue;
+        }
+        ::SendMessageW(m_hWnd, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.GetBuffer(length + 1)));
+        entry.ReleaseBuffer(length);
+        SIZE extent{};
+        ::GetTextExtentPoint32W(dc, entry, entry.GetLength(), &extent);
+        widest = std::max<int>(widest, extent.cx);
+    }
+    ::SelectObject(dc, old);
+    ::ReleaseDC(m_hWnd, dc);
+    int width = widest + 2 * ::GetSystemMetrics(SM_CXEDGE) + 2;
+    // The list scrolls when it holds more entries than it shows.
+    if ((GetStyle() & WS_VSCROLL) && count > m_nDropDownLines) {
+        width += ::GetSystemMetrics(SM_CXVSCROLL);
+    }
+    return width;
 }
 
 BOOL CPVComboBoxWnd::OnGridKeyDown(UINT key, UINT repeat, UINT flags) {
@@ -171,6 +233,8 @@ BOOL CPVComboBoxWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
         break;
     case CBN_DROPDOWN:
+        ::SendMessageW(m_hWnd, CB_SETDROPPEDWIDTH,
+                       static_cast<WPARAM>(std::max(m_pGrid->GetColWidth(m_nCol), GetDroppedListWidth())), 0);
         m_selectionWhenDropped = selection;
         if (m_pendingSelection >= 0) {
             ::SendMessageW(m_hWnd, CB_SETCURSEL, m_pendingSelection, 0);

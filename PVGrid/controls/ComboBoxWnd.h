@@ -29,6 +29,11 @@ public:
     UINT OnGetDlgCode() override;
 
     [[nodiscard]] const CGXStyle* GetStyleForRowCol(ROWCOL row, ROWCOL col);
+    // Selects the entry of the cell's value, which may have changed since the control came to the
+    // cell, and starts the edit.
+    void SetSelectionValue();
+    // The width that shows the widest entry of the list in the cell's font, scroll bar included.
+    [[nodiscard]] int GetDroppedListWidth();
     void DrawIndeterminateText(CDC* dc, const CRect& rect, const CGXStyle& style);
 
 protected:
