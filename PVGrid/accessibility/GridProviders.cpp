@@ -38,7 +38,7 @@ bool ColShown(const CGXGridCore* grid, ROWCOL col) {
     return !grid->IsColHidden(col) && grid->GetColWidth(col) > 0;
 }
 
-// Rows and columns of the kit's one selection range.
+// The rows (columns) of the kit's one selection range, whole rows and columns spelt out.
 void SelectedLines(const CGXGridCore* grid, bool rows, std::vector<ROWCOL>& lines) {
     CGXRange range;
     if (!grid->GetSelectedRange(range)) {
@@ -53,6 +53,15 @@ void SelectedLines(const CGXGridCore* grid, bool rows, std::vector<ROWCOL>& line
     for (ROWCOL line = first; line <= last && line != GX_INVALID; ++line) {
         lines.push_back(line);
     }
+}
+
+// The kit keeps one selection range and no lists of selected rows and columns; these answer them.
+void GetSelectedRows(const CGXGridCore* grid, std::vector<ROWCOL>& rows) {
+    SelectedLines(grid, true, rows);
+}
+
+void GetSelectedCols(const CGXGridCore* grid, std::vector<ROWCOL>& cols) {
+    SelectedLines(grid, false, cols);
 }
 
 } // namespace
@@ -154,7 +163,7 @@ CString AF_CGxGridCoreProvider::GetClassName() {
 
 CString AF_CGxGridCoreProvider::GetHelpText() {
     std::vector<ROWCOL> cols;
-    SelectedLines(m_grid, false, cols);
+    GetSelectedCols(m_grid, cols);
     CString text;
     for (ROWCOL col : cols) {
         const int visible = afgrid::GridColToVisible(m_grid, col);
@@ -206,7 +215,7 @@ int AF_CGxGridCoreProvider::GetChildIdFromPoint(int x, int y) {
 
 void AF_CGxGridCoreProvider::GetSelectedChildIds(std::vector<int>& ids) {
     std::vector<ROWCOL> rows;
-    SelectedLines(m_grid, true, rows);
+    GetSelectedRows(m_grid, rows);
     for (ROWCOL row : rows) {
         if (const int visible = afgrid::GridRowToVisible(m_grid, row); visible >= 0) {
             ids.push_back(visible);

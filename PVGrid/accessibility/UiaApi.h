@@ -35,8 +35,10 @@ struct UiaRect {
     double height;
 };
 
-constexpr int kUiaAppendRuntimeId = 3;
-constexpr LPARAM kUiaRootObjectId = -25;
+// Under the names the SDK gives them: the first part of a fragment's runtime id, the object id
+// with which UI Automation asks a window for its root provider.
+constexpr int UiaAppendRuntimeId = 3;
+constexpr LPARAM UiaRootObjectId = -25;
 constexpr HRESULT kUiaElementNotAvailable = static_cast<HRESULT>(0x80040201);
 // The element cannot be placed on the screen: it names no window.
 constexpr HRESULT kUiaNoScreenPosition = static_cast<HRESULT>(0x80131509);

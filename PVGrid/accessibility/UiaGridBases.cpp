@@ -14,8 +14,8 @@ template <class TFace> bool Answer(TFace* face, UIA_AProvider* self, void** out)
 
 // --- Selection item -----------------------------------------------------------------------------
 
-HRESULT UIA_CBaseSelectionItemProvider::QueryInterface(REFIID iid, void** out) {
-    if (UIA_CBaseFragmentProvider::QueryInterface(iid, out) == S_OK) {
+template <class TBase> HRESULT UIA_TBaseSelectionItemProvider<TBase>::QueryInterface(REFIID iid, void** out) {
+    if (TBase::QueryInterface(iid, out) == S_OK) {
         return S_OK;
     }
     if (iid == __uuidof(ISelectionItemProvider)) {
@@ -25,13 +25,13 @@ HRESULT UIA_CBaseSelectionItemProvider::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
-CString UIA_CBaseSelectionItemProvider::GetName() {
+template <class TBase> CString UIA_TBaseSelectionItemProvider<TBase>::GetName() {
     CString text;
-    text.Format(L"%d", m_ownId);
+    text.Format(L"%d", this->m_ownId);
     return text;
 }
 
-void UIA_CBaseSelectionItemProvider::RaiseSelectionEvent(int kind) {
+template <class TBase> void UIA_TBaseSelectionItemProvider<TBase>::RaiseSelectionEvent(int kind) {
     IUiaCore& core = UiaCore();
     if (!core.ClientsAreListening()) {
         return;
@@ -42,6 +42,8 @@ void UIA_CBaseSelectionItemProvider::RaiseSelectionEvent(int kind) {
     core.RaiseAutomationEvent(static_cast<IRawElementProviderSimple*>(this),
                               core.LookupId(uia::AutomationIdentifierType_Event, event));
 }
+
+template class UIA_TBaseSelectionItemProvider<UIA_CBaseFragmentProvider>;
 
 int UIA_CBaseGridRowProvider::GetControlType() {
     return UiaCore().LookupId(uia::AutomationIdentifierType_ControlType, uia::kControlTypeDataItem);
@@ -142,8 +144,8 @@ HRESULT UIA_CBaseGridCellProvider::get_ExpandCollapseState(int* state) {
 
 // --- Fragment root ---------------------------------------------------------------------------------
 
-HRESULT UIA_CBaseFragmentRootProvider::QueryInterface(REFIID iid, void** out) {
-    if (UIA_CBaseFragmentProvider::QueryInterface(iid, out) == S_OK) {
+template <class TBase> HRESULT UIA_TBaseFragmentRootProvider<TBase>::QueryInterface(REFIID iid, void** out) {
+    if (TBase::QueryInterface(iid, out) == S_OK) {
         return S_OK;
     }
     if (iid == __uuidof(IRawElementProviderFragmentRoot)) {
@@ -153,44 +155,54 @@ HRESULT UIA_CBaseFragmentRootProvider::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
-HRESULT UIA_CBaseFragmentRootProvider::ElementProviderFromPoint(double x, double y,
-                                                                IRawElementProviderFragment** out) {
+template <class TBase>
+UIA_ABaseFragmentProviderImpl* UIA_TBaseFragmentRootProvider<TBase>::GetChildFromPoint(int x, int y) {
+    const int child = GetChildIdFromPoint(x, y);
+    return child < 0 ? nullptr : this->GetOrCreateChild(child, FALSE);
+}
+
+template <class TBase>
+HRESULT UIA_TBaseFragmentRootProvider<TBase>::ElementProviderFromPoint(double x, double y,
+                                                                       IRawElementProviderFragment** out) {
     if (!out) {
         return E_INVALIDARG;
     }
     *out = nullptr;
-    if (HRESULT hr = CheckAlive(); FAILED(hr)) {
+    if (HRESULT hr = this->CheckAlive(); FAILED(hr)) {
         return hr;
     }
-    const int child = GetChildIdFromPoint(static_cast<int>(x), static_cast<int>(y));
-    if (UIA_ABaseFragmentProviderImpl* found = child < 0 ? nullptr : GetOrCreateChild(child, TRUE)) {
+    if (UIA_ABaseFragmentProviderImpl* found = GetChildFromPoint(static_cast<int>(x), static_cast<int>(y))) {
+        found->AddRef();
         *out = static_cast<IRawElementProviderFragment*>(found);
     }
     return S_OK;
 }
 
-HRESULT UIA_CBaseFragmentRootProvider::GetFocus(IRawElementProviderFragment** out) {
+template <class TBase>
+HRESULT UIA_TBaseFragmentRootProvider<TBase>::GetFocus(IRawElementProviderFragment** out) {
     if (!out) {
         return E_INVALIDARG;
     }
     *out = nullptr;
-    if (HRESULT hr = CheckAlive(); FAILED(hr)) {
+    if (HRESULT hr = this->CheckAlive(); FAILED(hr)) {
         return hr;
     }
     std::vector<int> ids;
     GetSelectedChildIds(ids);
     if (!ids.empty()) {
-        if (UIA_ABaseFragmentProviderImpl* found = GetOrCreateChild(ids.front(), TRUE)) {
+        if (UIA_ABaseFragmentProviderImpl* found = this->GetOrCreateChild(ids.front(), TRUE)) {
             *out = static_cast<IRawElementProviderFragment*>(found);
         }
     }
     return S_OK;
 }
 
+template class UIA_TBaseFragmentRootProvider<UIA_CBaseFragmentProvider>;
+
 // --- Selection container ----------------------------------------------------------------------------
 
-HRESULT UIA_CBaseSelectionProvider::QueryInterface(REFIID iid, void** out) {
-    if (UIA_CBaseFragmentRootProvider::QueryInterface(iid, out) == S_OK) {
+template <class TBase> HRESULT UIA_TSelectionProvider<TBase>::QueryInterface(REFIID iid, void** out) {
+    if (TBase::QueryInterface(iid, out) == S_OK) {
         return S_OK;
     }
     if (iid == __uuidof(ISelectionProvider)) {
@@ -200,23 +212,23 @@ HRESULT UIA_CBaseSelectionProvider::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
-HRESULT UIA_CBaseSelectionProvider::GetSelection(SAFEARRAY** selection) {
+template <class TBase> HRESULT UIA_TSelectionProvider<TBase>::GetSelection(SAFEARRAY** selection) {
     if (!selection) {
         return E_INVALIDARG;
     }
     *selection = nullptr;
-    if (HRESULT hr = CheckAlive(); FAILED(hr)) {
+    if (HRESULT hr = this->CheckAlive(); FAILED(hr)) {
         return hr;
     }
     std::vector<int> ids;
-    GetSelectedChildIds(ids);
+    this->GetSelectedChildIds(ids);
     SAFEARRAY* array = ::SafeArrayCreateVector(VT_UNKNOWN, 0, static_cast<ULONG>(ids.size()));
     if (!array) {
         return E_OUTOFMEMORY;
     }
     LONG index = 0;
     for (int id : ids) {
-        if (UIA_ABaseFragmentProviderImpl* child = GetOrCreateChild(id, FALSE)) {
+        if (UIA_ABaseFragmentProviderImpl* child = this->GetOrCreateChild(id, FALSE)) {
             IUnknown* unknown = static_cast<IRawElementProviderSimple*>(child);
             ::SafeArrayPutElement(array, &index, unknown); // the array takes its own reference
         }
@@ -226,21 +238,23 @@ HRESULT UIA_CBaseSelectionProvider::GetSelection(SAFEARRAY** selection) {
     return S_OK;
 }
 
-HRESULT UIA_CBaseSelectionProvider::get_CanSelectMultiple(BOOL* can) {
+template <class TBase> HRESULT UIA_TSelectionProvider<TBase>::get_CanSelectMultiple(BOOL* can) {
     if (!can) {
         return E_INVALIDARG;
     }
     *can = !m_singleSelection;
-    return CheckAlive();
+    return this->CheckAlive();
 }
 
-HRESULT UIA_CBaseSelectionProvider::get_IsSelectionRequired(BOOL* required) {
+template <class TBase> HRESULT UIA_TSelectionProvider<TBase>::get_IsSelectionRequired(BOOL* required) {
     if (!required) {
         return E_INVALIDARG;
     }
     *required = m_singleSelection ? TRUE : FALSE;
-    return CheckAlive();
+    return this->CheckAlive();
 }
+
+template class UIA_TSelectionProvider<UIA_CBaseFragmentRootProvider>;
 
 // --- Grid ------------------------------------------------------------------------------------------
 

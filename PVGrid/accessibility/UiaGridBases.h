@@ -6,9 +6,10 @@
 
 #include <vector>
 
-class UIA_CBaseSelectionItemProvider : public UIA_CBaseFragmentProvider, public ISelectionItemProvider {
+// Adds the face of an element that a client can select (a row) to a fragment base.
+template <class TBase> class UIA_TBaseSelectionItemProvider : public TBase, public ISelectionItemProvider {
 public:
-    using UIA_CBaseFragmentProvider::UIA_CBaseFragmentProvider;
+    using TBase::TBase;
     UIA_DECLARE_UNKNOWN()
 
     [[nodiscard]] CString GetName() override;
@@ -19,6 +20,8 @@ public:
 protected:
     BOOL m_selectionFlag = TRUE;
 };
+extern template class UIA_TBaseSelectionItemProvider<UIA_CBaseFragmentProvider>;
+using UIA_CBaseSelectionItemProvider = UIA_TBaseSelectionItemProvider<UIA_CBaseFragmentProvider>;
 
 class UIA_CBaseGridRowProvider : public UIA_CBaseSelectionItemProvider {
 public:
@@ -54,12 +57,14 @@ protected:
     void FindPatterns(int patternId, IUnknown** pattern) override;
 };
 
-class UIA_CBaseFragmentRootProvider : public UIA_CBaseFragmentProvider,
+// Adds the face of a fragment root (the element that owns a window) to a fragment base, and hands
+// out the runtime numbers of the fragments under it.
+template <class TBase>
+class UIA_TBaseFragmentRootProvider : public TBase,
                                       public IRawElementProviderFragmentRoot,
                                       public IChildFragmentsIDCreator {
 public:
-    explicit UIA_CBaseFragmentRootProvider(HWND window)
-        : UIA_CBaseFragmentProvider(window, nullptr, nullptr, 0) {}
+    explicit UIA_TBaseFragmentRootProvider(HWND window) : TBase(window, nullptr, nullptr, 0) {}
     UIA_DECLARE_UNKNOWN()
 
     // The first number handed out is 1.
@@ -71,17 +76,23 @@ public:
 
     // The child number under a screen point; -1 for none.
     [[nodiscard]] virtual int GetChildIdFromPoint(int x, int y) = 0;
+    // The child under a screen point, made on demand; borrowed from the child cache.
+    [[nodiscard]] virtual UIA_ABaseFragmentProviderImpl* GetChildFromPoint(int x, int y);
     // The child numbers that are selected.
     virtual void GetSelectedChildIds(std::vector<int>& ids) = 0;
 
 private:
     LONG m_nextId = 0;
 };
+extern template class UIA_TBaseFragmentRootProvider<UIA_CBaseFragmentProvider>;
+using UIA_CBaseFragmentRootProvider = UIA_TBaseFragmentRootProvider<UIA_CBaseFragmentProvider>;
 
-class UIA_CBaseSelectionProvider : public UIA_CBaseFragmentRootProvider, public ISelectionProvider {
+// Adds the face of a selection container to a fragment root; singleSelection: one child at most,
+// and one is always selected.
+template <class TBase> class UIA_TSelectionProvider : public TBase, public ISelectionProvider {
 public:
-    UIA_CBaseSelectionProvider(HWND window, BOOL singleSelection)
-        : UIA_CBaseFragmentRootProvider(window), m_singleSelection(singleSelection) {}
+    UIA_TSelectionProvider(HWND window, BOOL singleSelection)
+        : TBase(window), m_singleSelection(singleSelection) {}
     UIA_DECLARE_UNKNOWN()
 
     HRESULT STDMETHODCALLTYPE GetSelection(SAFEARRAY** selection) override;
@@ -91,6 +102,8 @@ public:
 protected:
     BOOL m_singleSelection;
 };
+extern template class UIA_TSelectionProvider<UIA_CBaseFragmentRootProvider>;
+using UIA_CBaseSelectionProvider = UIA_TSelectionProvider<UIA_CBaseFragmentRootProvider>;
 
 class UIA_CBaseGridProvider : public UIA_CBaseSelectionProvider, public IGridProvider, public ITableProvider {
 public:

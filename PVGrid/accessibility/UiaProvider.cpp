@@ -37,7 +37,7 @@ LRESULT UIA_CBaseProvider::HandleGetObject(WPARAM wParam, LPARAM lParam) {
     if (FAILED(CheckAlive())) {
         return 0;
     }
-    if (lParam == uia::kUiaRootObjectId) {
+    if (lParam == uia::UiaRootObjectId) {
         return UiaCore().ReturnRawElementProvider(m_window, wParam, lParam, this);
     }
     return 0;
@@ -252,7 +252,7 @@ HRESULT UIA_ABaseFragmentProviderImpl::GetRuntimeId(SAFEARRAY** id) {
         return E_OUTOFMEMORY;
     }
     LONG index = 0;
-    LONG part = uia::kUiaAppendRuntimeId;
+    LONG part = uia::UiaAppendRuntimeId;
     ::SafeArrayPutElement(array, &index, &part);
     index = 1;
     part = m_runtimeId;

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(ProviderTest, TheGridIsARootOfVisibleRowsAndTheWindowHandsNoProviderOut) {
-    EXPECT_EQ(0, ::SendMessageW(m_grid.m_hWnd, WM_GETOBJECT, 0, uia::kUiaRootObjectId));
+    EXPECT_EQ(0, ::SendMessageW(m_grid.m_hWnd, WM_GETOBJECT, 0, uia::UiaRootObjectId));
     EXPECT_EQ(CString(L"DataGrid"), Text(m_root, uia::kPropName));
     EXPECT_EQ(CString(L"QNMK.GXGrid.CTestGrid"), Text(m_root, uia::kPropClassName));
     EXPECT_EQ(3, m_root->GetChildCount());
@@ -104,6 +104,21 @@ TEST_F(ProviderTest, CellsAnswerValueSpanAndNavigation) {
     next->Release();
     fragment->Release();
     item->Release();
+}
+
+TEST_F(ProviderTest, APointOnTheScreenFindsTheRowUnderItAndBelowTheRowsNothing) {
+    POINT onRow = m_grid.CalcRectFromRowColEx(2, 1).CenterPoint();
+    ::ClientToScreen(m_grid.m_hWnd, &onRow);
+    IRawElementProviderFragment* found = nullptr;
+    ASSERT_EQ(S_OK, m_root->ElementProviderFromPoint(onRow.x, onRow.y, &found));
+    ASSERT_NE(nullptr, found);
+    EXPECT_EQ(m_root->GetOrCreateChild(2, FALSE), dynamic_cast<UIA_ABaseFragmentProviderImpl*>(found));
+    found->Release();
+    POINT below = m_grid.CalcRectFromRowColEx(m_grid.GetRowCount(), 1).BottomRight();
+    below.y += 20;
+    ::ClientToScreen(m_grid.m_hWnd, &below);
+    ASSERT_EQ(S_OK, m_root->ElementProviderFromPoint(below.x, below.y, &found));
+    EXPECT_EQ(nullptr, found);
 }
 
 TEST_F(ProviderTest, ADeadRootMakesItsCachedChildrenDead) {
