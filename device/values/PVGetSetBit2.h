@@ -1,4 +1,5 @@
-// The fault-enable check boxes: one bit of a parameter ("24/0"), read and written on its own.
+// The fault-enable check boxes: one bit of a parameter ("24/0"), read and written on its own, as the
+// framework's bit value does it.
 #pragma once
 
 #include "pvconfigcomponents/values/PVGetSetBitValue.h"
@@ -6,12 +7,6 @@
 class CPVGetSetBitValue2 : public CPVGetSetBitValue {
 public:
     CPVGetSetBitValue2(LPCWSTR memberName, IPVGetSetAdapter* adapter, BOOL invert);
-
-    HRESULT STDMETHODCALLTYPE GetValueBool(BOOL* out, CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE SetValueBool(BOOL value, CPromptInfo* prompt) override;
-
-private:
-    BOOL m_invertBit;
 };
 
 class CPVGetSetBit2 : public CPVGetSetBitValue2 {

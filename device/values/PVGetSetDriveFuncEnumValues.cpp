@@ -2,7 +2,6 @@
 
 #include "device/DeviceStringIds.h"
 #include "device/values/ResourceText.h"
-#include "platform/classlib/HResultGuard.h"
 #include "platform/classlib/owners/SafeArray.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
 
@@ -32,15 +31,9 @@ HRESULT STDMETHODCALLTYPE CPVGetSetDriveFuncEnumValues::GetValueLong(long* out, 
     if (!out) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString&) -> HRESULT {
         long index = 0;
-        hr = adapter->GetEnum(GetMemberName(1U).GetString(), &index);
+        const HRESULT hr = adapter.GetEnum(GetMemberName(1U).GetString(), &index);
         if (FAILED(hr)) {
             return hr;
         }
@@ -51,18 +44,12 @@ HRESULT STDMETHODCALLTYPE CPVGetSetDriveFuncEnumValues::GetValueLong(long* out, 
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetDriveFuncEnumValues::SetValueLong(long value, CPromptInfo*) {
-    return GuardHResult([&]() -> HRESULT {
-        const auto index = m_itemToIndex.find(value);
-        if (index == m_itemToIndex.end()) {
-            return E_FAIL;
-        }
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        const HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        return adapter->SetEnum(GetMemberName(1U).GetString(), index->second);
+    const auto index = m_itemToIndex.find(value);
+    if (index == m_itemToIndex.end()) {
+        return E_FAIL;
+    }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString&) {
+        return adapter.SetEnum(GetMemberName(1U).GetString(), index->second);
     });
 }
 
@@ -71,15 +58,9 @@ HRESULT STDMETHODCALLTYPE CPVGetSetDriveFuncEnumValues::GetValueText(CString& ou
     if (valueKind != kValueKindEnumStrings) {
         return E_FAIL;
     }
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString&) -> HRESULT {
         CSafeArray texts;
-        hr = adapter->GetEnumStrings(GetMemberName(1U).GetString(), texts.Put());
+        const HRESULT hr = adapter.GetEnumStrings(GetMemberName(1U).GetString(), texts.Put());
         if (FAILED(hr)) {
             return hr;
         }
@@ -108,15 +89,9 @@ HRESULT STDMETHODCALLTYPE CPVGetSetDriveFuncEnumValues::GetValueText(CString& ou
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetDriveFuncEnumValues::TestValueLong(long value, CPromptInfo* prompt) {
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString&) -> HRESULT {
         long source = 0;
-        hr = adapter->GetEnum(m_brakeSource.GetString(), &source);
+        const HRESULT hr = adapter.GetEnum(m_brakeSource.GetString(), &source);
         const auto index = m_itemToIndex.find(value);
         if (index != m_itemToIndex.end() && index->second == kBrakeReleaseFunction &&
             source != kBrakeReleaseSource) {

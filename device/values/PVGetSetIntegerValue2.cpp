@@ -18,6 +18,36 @@ CString IntegerText(long value) {
 
 constexpr int kUnsigned16Span = 65536;
 
+// value against the limits that the readers give; a refusal names the limit it crossed, with the
+// numbers as text shows them.
+template <class T, class ReadMinimum, class ReadMaximum, class Text>
+HRESULT TestAgainstLimits(CPVGetSetValue& object, T value, ReadMinimum&& readMinimum,
+                          ReadMaximum&& readMaximum, Text&& text, CPromptInfo* prompt) {
+    return GuardHResult([&]() -> HRESULT {
+        T minimum{};
+        HRESULT hr = readMinimum(&minimum);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value < minimum) {
+            FillRangePrompt(prompt, IDS_VALUE_BELOW_MINIMUM, object.GetMemberName(0U), text(value),
+                            text(minimum));
+            return E_FAIL;
+        }
+        T maximum{};
+        hr = readMaximum(&maximum);
+        if (FAILED(hr)) {
+            return hr;
+        }
+        if (value > maximum) {
+            FillRangePrompt(prompt, IDS_VALUE_ABOVE_MAXIMUM, object.GetMemberName(0U), text(value),
+                            text(maximum));
+            return E_FAIL;
+        }
+        return hr;
+    });
+}
+
 } // namespace
 
 CPVGetSetIntegerValue2::CPVGetSetIntegerValue2(LPCWSTR memberName, IPVGetSetAdapter* adapter)
@@ -40,29 +70,9 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue2::GetMaxValueLong(long* out, CPr
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue2::TestValueLong(long value, CPromptInfo* prompt) {
-    return GuardHResult([&]() -> HRESULT {
-        long minimum = 0;
-        HRESULT hr = GetMinValueLong(&minimum, prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        if (value < minimum) {
-            FillRangePrompt(prompt, IDS_VALUE_BELOW_MINIMUM, GetMemberName(0U), IntegerText(value),
-                            IntegerText(minimum));
-            return E_FAIL;
-        }
-        long maximum = 0;
-        hr = GetMaxValueLong(&maximum, prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        if (value > maximum) {
-            FillRangePrompt(prompt, IDS_VALUE_ABOVE_MAXIMUM, GetMemberName(0U), IntegerText(value),
-                            IntegerText(maximum));
-            return E_FAIL;
-        }
-        return hr;
-    });
+    return TestAgainstLimits(
+        *this, value, [&](long* minimum) { return GetMinValueLong(minimum, prompt); },
+        [&](long* maximum) { return GetMaxValueLong(maximum, prompt); }, IntegerText, prompt);
 }
 
 CPVGetSetQuenmarkUnsignedInt2::CPVGetSetQuenmarkUnsignedInt2(LPCWSTR memberName, IPVGetSetAdapter* adapter)
@@ -144,22 +154,8 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::GetMaxValueDecimalText(CString&, in
 
 HRESULT CPVGetSetIntFloat::ReadFloat(HRESULT (STDMETHODCALLTYPE IPVGetSetAdapter::*getter)(LPCWSTR, float*),
                                      float* out) {
-    if (!out) {
-        return E_INVALIDARG;
-    }
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        float value = 0.0f;
-        hr = (adapter->*getter)(name.GetString(), &value);
-        if (SUCCEEDED(hr)) {
-            *out = value;
-        }
-        return hr;
+    return ReadWithAdapter(out, [getter](IPVGetSetAdapter& adapter, LPCWSTR name, float* value) {
+        return (adapter.*getter)(name, value);
     });
 }
 
@@ -176,54 +172,16 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::SetValueFloat(float, CPromptInfo*) 
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::TestValueFloat(float value, CPromptInfo* prompt) {
-    return GuardHResult([&]() -> HRESULT {
-        float minimum = 0.0f;
-        HRESULT hr = GetMinValueFloat(&minimum, prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        if (value < minimum) {
-            FillRangePrompt(prompt, IDS_VALUE_BELOW_MINIMUM, GetMemberName(0U), NumberText(value),
-                            NumberText(minimum));
-            return E_FAIL;
-        }
-        float maximum = 0.0f;
-        hr = GetMaxValueFloat(&maximum, prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        if (value > maximum) {
-            FillRangePrompt(prompt, IDS_VALUE_ABOVE_MAXIMUM, GetMemberName(0U), NumberText(value),
-                            NumberText(maximum));
-            return E_FAIL;
-        }
-        return hr;
-    });
+    return TestAgainstLimits(
+        *this, value, [&](float* minimum) { return GetMinValueFloat(minimum, prompt); },
+        [&](float* maximum) { return GetMaxValueFloat(maximum, prompt); },
+        [this](float number) { return NumberText(number); }, prompt);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::TestValueLong(long value, CPromptInfo* prompt) {
-    return GuardHResult([&]() -> HRESULT {
-        const double scale = std::pow(10.0, m_decimalPlaces);
-        long minimum = 0;
-        HRESULT hr = CPVGetSetIntegerValue2::GetMinValueLong(&minimum, prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        if (value < minimum) {
-            FillRangePrompt(prompt, IDS_VALUE_BELOW_MINIMUM, GetMemberName(0U), NumberText(value / scale),
-                            NumberText(minimum / scale));
-            return E_FAIL;
-        }
-        long maximum = 0;
-        hr = CPVGetSetIntegerValue2::GetMaxValueLong(&maximum, prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        if (value > maximum) {
-            FillRangePrompt(prompt, IDS_VALUE_ABOVE_MAXIMUM, GetMemberName(0U), NumberText(value / scale),
-                            NumberText(maximum / scale));
-            return E_FAIL;
-        }
-        return hr;
-    });
+    const double scale = std::pow(10.0, m_decimalPlaces);
+    return TestAgainstLimits(
+        *this, value, [&](long* minimum) { return CPVGetSetIntegerValue2::GetMinValueLong(minimum, prompt); },
+        [&](long* maximum) { return CPVGetSetIntegerValue2::GetMaxValueLong(maximum, prompt); },
+        [&](long number) { return NumberText(number / scale); }, prompt);
 }

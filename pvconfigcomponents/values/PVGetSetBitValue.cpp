@@ -6,34 +6,14 @@ CPVGetSetBitValue::CPVGetSetBitValue(LPCWSTR memberName, IPVGetSetAdapter* adapt
     : CPVGetSetMemberNameValue(memberName, adapter), m_invert(invert) {}
 
 HRESULT STDMETHODCALLTYPE CPVGetSetBitValue::GetValueBool(BOOL* out, CPromptInfo* /*prompt*/) {
-    if (!out) {
-        return E_INVALIDARG;
-    }
-    return GuardHResult([&] {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        BOOL value = FALSE;
-        hr = adapter->GetBool(name.GetString(), &value, m_invert);
-        if (SUCCEEDED(hr)) {
-            *out = value;
-        }
-        return hr;
+    return ReadWithAdapter(out, [this](IPVGetSetAdapter& adapter, LPCWSTR name, BOOL* value) {
+        return adapter.GetBool(name, value, m_invert);
     });
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetBitValue::SetValueBool(BOOL value, CPromptInfo* /*prompt*/) {
-    return GuardHResult([&] {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        const HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        return adapter->SetBool(name.GetString(), value, m_invert);
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString& name) {
+        return adapter.SetBool(name.GetString(), value, m_invert);
     });
 }
 

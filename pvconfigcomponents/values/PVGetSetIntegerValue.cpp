@@ -8,34 +8,14 @@ CPVGetSetIntegerValue::CPVGetSetIntegerValue(LPCWSTR memberName, IPVGetSetAdapte
     : CPVGetSetMemberNameValue(memberName, adapter) {}
 
 HRESULT CPVGetSetIntegerValue::ReadLong(LongGetter getter, long* out) {
-    if (!out) {
-        return E_INVALIDARG;
-    }
-    return GuardHResult([&] {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        long value = 0;
-        hr = (adapter->*getter)(name.GetString(), &value);
-        if (SUCCEEDED(hr)) {
-            *out = value;
-        }
-        return hr;
+    return ReadWithAdapter(out, [getter](IPVGetSetAdapter& adapter, LPCWSTR name, long* value) {
+        return (adapter.*getter)(name, value);
     });
 }
 
 HRESULT CPVGetSetIntegerValue::WriteLong(LongSetter setter, long value) {
-    return GuardHResult([&] {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        const HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        return (adapter->*setter)(name.GetString(), value);
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString& name) {
+        return (adapter.*setter)(name.GetString(), value);
     });
 }
 
