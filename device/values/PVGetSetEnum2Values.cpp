@@ -1,7 +1,5 @@
 #include "device/values/PVGetSetEnum2Values.h"
 
-#include "platform/classlib/HResultGuard.h"
-
 namespace {
 
 constexpr long kBothOff = 0;
@@ -10,22 +8,35 @@ constexpr long kFirstOn = 2;
 
 } // namespace
 
+CPVGetSetEnumPairChoice::CPVGetSetEnumPairChoice(LPCWSTR memberName, IPVGetSetAdapter* adapter,
+                                                 const Choices& choices)
+    : CPVGetSetIntegerValue(memberName, adapter), m_choices(choices) {}
+
+HRESULT STDMETHODCALLTYPE CPVGetSetEnumPairChoice::SetValueLong(long value, CPromptInfo*) {
+    if (value != m_choices.firstOn && value != m_choices.secondOff && value != m_choices.secondOn) {
+        return E_FAIL;
+    }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString&) -> HRESULT {
+        const bool firstOn = value == m_choices.firstOn;
+        const HRESULT hr = adapter.SetEnum(GetMemberName(1U).GetString(), firstOn ? 1 : 0);
+        if (FAILED(hr) || firstOn) {
+            return hr;
+        }
+        return adapter.SetEnum(GetMemberName(2U).GetString(), value == m_choices.secondOn ? 1 : 0);
+    });
+}
+
 CPVGetSetEnum2Values::CPVGetSetEnum2Values(LPCWSTR memberName, IPVGetSetAdapter* adapter)
-    : CPVGetSetIntegerValue(memberName, adapter) {}
+    : CPVGetSetEnumPairChoice(memberName, adapter,
+                              {.firstOn = kFirstOn, .secondOff = kBothOff, .secondOn = kFirstOffSecondOn}) {}
 
 HRESULT STDMETHODCALLTYPE CPVGetSetEnum2Values::GetValueLong(long* out, CPromptInfo*) {
     if (!out) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString&) -> HRESULT {
         long first = 0;
-        hr = adapter->GetEnum(GetMemberName(1U).GetString(), &first);
+        HRESULT hr = adapter.GetEnum(GetMemberName(1U).GetString(), &first);
         if (FAILED(hr)) {
             return hr;
         }
@@ -34,7 +45,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetEnum2Values::GetValueLong(long* out, CPromptI
             return S_OK;
         }
         long second = 0;
-        hr = adapter->GetEnum(GetMemberName(2U).GetString(), &second);
+        hr = adapter.GetEnum(GetMemberName(2U).GetString(), &second);
         if (FAILED(hr)) {
             return hr;
         }
@@ -43,25 +54,6 @@ HRESULT STDMETHODCALLTYPE CPVGetSetEnum2Values::GetValueLong(long* out, CPromptI
         }
         *out = second == 0 ? kBothOff : kFirstOffSecondOn;
         return S_OK;
-    });
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetEnum2Values::SetValueLong(long value, CPromptInfo*) {
-    if (value != kBothOff && value != kFirstOffSecondOn && value != kFirstOn) {
-        return E_FAIL;
-    }
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        hr = adapter->SetEnum(GetMemberName(1U).GetString(), value == kFirstOn ? 1 : 0);
-        if (FAILED(hr) || value == kFirstOn) {
-            return hr;
-        }
-        return adapter->SetEnum(GetMemberName(2U).GetString(), value == kFirstOffSecondOn ? 1 : 0);
     });
 }
 

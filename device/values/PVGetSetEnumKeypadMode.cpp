@@ -1,7 +1,5 @@
 #include "device/values/PVGetSetEnumKeypadMode.h"
 
-#include "platform/classlib/HResultGuard.h"
-
 namespace {
 
 constexpr long kDisabled = 0;
@@ -11,24 +9,19 @@ constexpr long kMaintained = 2;
 } // namespace
 
 CPVGetSetEnumKeypadMode::CPVGetSetEnumKeypadMode(LPCWSTR memberName, IPVGetSetAdapter* adapter)
-    : CPVGetSetIntegerValue(memberName, adapter) {}
+    : CPVGetSetEnumPairChoice(memberName, adapter,
+                              {.firstOn = kDisabled, .secondOff = kMomentary, .secondOn = kMaintained}) {}
 
 HRESULT STDMETHODCALLTYPE CPVGetSetEnumKeypadMode::GetValueLong(long* out, CPromptInfo*) {
     if (!out) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString&) -> HRESULT {
         long disable = 0;
         long hold = 0;
-        hr = adapter->GetEnum(GetMemberName(1U).GetString(), &disable);
+        HRESULT hr = adapter.GetEnum(GetMemberName(1U).GetString(), &disable);
         if (SUCCEEDED(hr)) {
-            hr = adapter->GetEnum(GetMemberName(2U).GetString(), &hold);
+            hr = adapter.GetEnum(GetMemberName(2U).GetString(), &hold);
         }
         if (FAILED(hr)) {
             return hr;
@@ -43,25 +36,6 @@ HRESULT STDMETHODCALLTYPE CPVGetSetEnumKeypadMode::GetValueLong(long* out, CProm
             return E_FAIL;
         }
         return S_OK;
-    });
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetEnumKeypadMode::SetValueLong(long value, CPromptInfo*) {
-    if (value != kDisabled && value != kMomentary && value != kMaintained) {
-        return E_FAIL;
-    }
-    return GuardHResult([&]() -> HRESULT {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        hr = adapter->SetEnum(GetMemberName(1U).GetString(), value == kDisabled ? 1 : 0);
-        if (FAILED(hr) || value == kDisabled) {
-            return hr;
-        }
-        return adapter->SetEnum(GetMemberName(2U).GetString(), value == kMaintained ? 1 : 0);
     });
 }
 
