@@ -1,6 +1,5 @@
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 
-#include "platform/classlib/HResultGuard.h"
 #include "platform/classlib/owners/SafeArray.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
@@ -57,18 +56,12 @@ void CPVGetEnumStrings::ErrorReadingValue(const CString& memberName) {
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetEnumStrings::GetValueText(CString& out, int valueKind, CPromptInfo* prompt) {
-    return GuardHResult([&] {
-        IPVGetSetAdapter* adapter = nullptr;
-        CString name;
-        HRESULT hr = BeginAdapterCall(&adapter, name);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return WithAdapter([&](IPVGetSetAdapter& adapter, const CString& name) -> HRESULT {
         if (valueKind != kValueKindEnumStrings) {
             return E_FAIL;
         }
         CSafeArray texts;
-        hr = adapter->GetEnumStrings(name.GetString(), texts.Put());
+        HRESULT hr = adapter.GetEnumStrings(name.GetString(), texts.Put());
         if (FAILED(hr)) {
             ErrorReadingValue(name);
             return hr;
