@@ -83,8 +83,9 @@ public:
     virtual BOOL AddMemberName(LPCWSTR name, UINT index);
 
 protected:
-    // Logs "Unsupported operation." under the operation's name and answers E_FAIL.
-    static HRESULT Unsupported(const wchar_t* operation);
+    // What every default operation answers: E_FAIL, with "Unsupported operation." logged under the
+    // operation's name.
+    virtual HRESULT Unsupported(const wchar_t* operation);
 
 private:
     CStrings m_memberNames;
