@@ -30,12 +30,50 @@ template <class T> CString BareClassName(const T* object) {
     return CString(std::wstring(name.begin(), name.end()).c_str());
 }
 
-bool RowShown(const CGXGridCore* grid, ROWCOL row) {
-    return !grid->IsRowHidden(row) && grid->GetRowHeight(row) > 0;
+// Rows and columns differ only in which of the grid's operations answer; the mapping is one body
+// over this table.
+struct Lines {
+    BOOL (CGXGridCore::*hidden)(ROWCOL) const;
+    int (CGXGridCore::*size)(ROWCOL) const;
+    ROWCOL (CGXGridCore::*count)() const;
+};
+constexpr Lines kRows{&CGXGridCore::IsRowHidden, &CGXGridCore::GetRowHeight, &CGXGridCore::GetRowCount};
+constexpr Lines kCols{&CGXGridCore::IsColHidden, &CGXGridCore::GetColWidth, &CGXGridCore::GetColCount};
+
+bool Shown(const CGXGridCore* grid, const Lines& lines, ROWCOL line) {
+    return !(grid->*lines.hidden)(line) && (grid->*lines.size)(line) > 0;
 }
 
-bool ColShown(const CGXGridCore* grid, ROWCOL col) {
-    return !grid->IsColHidden(col) && grid->GetColWidth(col) > 0;
+ROWCOL VisibleToGrid(const CGXGridCore* grid, const Lines& lines, int index) {
+    if (index < 0) {
+        return GX_INVALID;
+    }
+    int seen = -1;
+    for (ROWCOL line = 0; line <= (grid->*lines.count)(); ++line) {
+        if (Shown(grid, lines, line) && ++seen == index) {
+            return line;
+        }
+    }
+    return GX_INVALID;
+}
+
+int GridToVisible(const CGXGridCore* grid, const Lines& lines, ROWCOL line) {
+    if (line == GX_INVALID || line > (grid->*lines.count)() || !Shown(grid, lines, line)) {
+        return -1;
+    }
+    int hidden = 0;
+    for (ROWCOL before = 0; before < line; ++before) {
+        hidden += Shown(grid, lines, before) ? 0 : 1;
+    }
+    return static_cast<int>(line) - hidden;
+}
+
+int VisibleCount(const CGXGridCore* grid, const Lines& lines) {
+    int count = 0;
+    for (ROWCOL line = 0; line <= (grid->*lines.count)(); ++line) {
+        count += Shown(grid, lines, line) ? 1 : 0;
+    }
+    return count;
 }
 
 // The rows (columns) of the kit's one selection range, whole rows and columns spelt out.
@@ -69,67 +107,27 @@ void GetSelectedCols(const CGXGridCore* grid, std::vector<ROWCOL>& cols) {
 namespace afgrid {
 
 ROWCOL VisibleRowToGrid(const CGXGridCore* grid, int index) {
-    if (index < 0) {
-        return GX_INVALID;
-    }
-    int seen = -1;
-    for (ROWCOL row = 0; row <= grid->GetRowCount(); ++row) {
-        if (RowShown(grid, row) && ++seen == index) {
-            return row;
-        }
-    }
-    return GX_INVALID;
+    return VisibleToGrid(grid, kRows, index);
 }
 
 ROWCOL VisibleColToGrid(const CGXGridCore* grid, int index) {
-    if (index < 0) {
-        return GX_INVALID;
-    }
-    int seen = -1;
-    for (ROWCOL col = 0; col <= grid->GetColCount(); ++col) {
-        if (ColShown(grid, col) && ++seen == index) {
-            return col;
-        }
-    }
-    return GX_INVALID;
+    return VisibleToGrid(grid, kCols, index);
 }
 
 int GridRowToVisible(const CGXGridCore* grid, ROWCOL row) {
-    if (row == GX_INVALID || row > grid->GetRowCount() || !RowShown(grid, row)) {
-        return -1;
-    }
-    int hidden = 0;
-    for (ROWCOL r = 0; r < row; ++r) {
-        hidden += RowShown(grid, r) ? 0 : 1;
-    }
-    return static_cast<int>(row) - hidden;
+    return GridToVisible(grid, kRows, row);
 }
 
 int GridColToVisible(const CGXGridCore* grid, ROWCOL col) {
-    if (col == GX_INVALID || col > grid->GetColCount() || !ColShown(grid, col)) {
-        return -1;
-    }
-    int hidden = 0;
-    for (ROWCOL c = 0; c < col; ++c) {
-        hidden += ColShown(grid, c) ? 0 : 1;
-    }
-    return static_cast<int>(col) - hidden;
+    return GridToVisible(grid, kCols, col);
 }
 
 int VisibleRowCount(const CGXGridCore* grid) {
-    int count = 0;
-    for (ROWCOL row = 0; row <= grid->GetRowCount(); ++row) {
-        count += RowShown(grid, row) ? 1 : 0;
-    }
-    return count;
+    return VisibleCount(grid, kRows);
 }
 
 int VisibleColCount(const CGXGridCore* grid) {
-    int count = 0;
-    for (ROWCOL col = 0; col <= grid->GetColCount(); ++col) {
-        count += ColShown(grid, col) ? 1 : 0;
-    }
-    return count;
+    return VisibleCount(grid, kCols);
 }
 
 CString BuildProviderClassName(LPCWSTR kind, const CString& className) {
@@ -446,32 +444,29 @@ UIA_ABaseFragmentProviderImpl* AF_CGXGridCellProvider::CreateChild(int child) {
     return new AF_CGXGridChildProvider(child, this, m_gridProvider, m_grid);
 }
 
-int AF_CGXGridCellProvider::GetRowSpan() {
+// The visible rows (columns) of the covered range that holds the cell; 1 for a cell on its own.
+int AF_CGXGridCellProvider::Span(bool rows) {
     ROWCOL row = 0;
     ROWCOL col = 0;
     CGXRange covered;
     if (!Map(row, col) || !m_grid->GetCoveredCellsRowCol(row, col, covered)) {
         return 1;
     }
+    const Lines& lines = rows ? kRows : kCols;
     int span = 0;
-    for (ROWCOL r = covered.top; r <= covered.bottom; ++r) {
-        span += afgrid::GridRowToVisible(m_grid, r) >= 0 ? 1 : 0;
+    for (ROWCOL line = rows ? covered.top : covered.left; line <= (rows ? covered.bottom : covered.right);
+         ++line) {
+        span += GridToVisible(m_grid, lines, line) >= 0 ? 1 : 0;
     }
     return span;
 }
 
+int AF_CGXGridCellProvider::GetRowSpan() {
+    return Span(true);
+}
+
 int AF_CGXGridCellProvider::GetColumnSpan() {
-    ROWCOL row = 0;
-    ROWCOL col = 0;
-    CGXRange covered;
-    if (!Map(row, col) || !m_grid->GetCoveredCellsRowCol(row, col, covered)) {
-        return 1;
-    }
-    int span = 0;
-    for (ROWCOL c = covered.left; c <= covered.right; ++c) {
-        span += afgrid::GridColToVisible(m_grid, c) >= 0 ? 1 : 0;
-    }
-    return span;
+    return Span(false);
 }
 
 HRESULT AF_CGXGridCellProvider::get_Row(int* row) {

@@ -113,6 +113,8 @@ public:
     BOOL Map(ROWCOL& row, ROWCOL& col) const;
 
 private:
+    [[nodiscard]] int Span(bool rows);
+
     AF_CGXGridRowProvider* m_rowProvider;
     AF_CGxGridCoreProvider* m_gridProvider;
     CGXGridCore* m_grid;

@@ -482,6 +482,17 @@ HRESULT CCell::WriteStyle(const CGXStyle& style, const wchar_t* failure) {
     return E_FAIL;
 }
 
+HRESULT CCell::AddCellWithoutWrap() {
+    const HRESULT hr = CCell::AddCell();
+    if (FAILED(hr)) {
+        return hr;
+    }
+    CGXStyle style;
+    style.SetWrapText(FALSE);
+    CPVInhibitReadOnlyProtection unlock(m_grid);
+    return WriteStyle(style, nullptr);
+}
+
 HRESULT CCell::AddCell() {
     if (!IsValid()) {
         return E_FAIL;
@@ -635,7 +646,7 @@ HRESULT CCell::SaveCellValue(CPromptInfo* prompt) {
         ClearDirty();
         return S_OK;
     }
-    const HRESULT hr = m_value->SetValueText(m_text, m_valueKind, prompt);
+    const HRESULT hr = WriteValue(m_text, prompt);
     if (FAILED(hr)) {
         QEV_LOG_ERROR(L"Failed to set value in QEV Services.");
         return E_FAIL;
@@ -680,7 +691,15 @@ HRESULT CCell::GetCellValueAsString(CString& text, CPromptInfo* prompt) {
         QEV_LOG_ERROR(L"Error: Failed to get value: IPVGetSetValue strategy is NULL");
         return E_FAIL;
     }
+    return ReadValue(text, prompt);
+}
+
+HRESULT CCell::ReadValue(CString& text, CPromptInfo* prompt) {
     return m_value->GetValueText(text, m_valueKind, prompt);
+}
+
+HRESULT CCell::WriteValue(const CString& text, CPromptInfo* prompt) {
+    return m_value->SetValueText(text, m_valueKind, prompt);
 }
 
 BOOL CCell::IsEnabled() {

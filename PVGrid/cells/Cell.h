@@ -140,6 +140,11 @@ protected:
     [[nodiscard]] IPVCell* CellFace() { return static_cast<IPVCell*>(this); }
     [[nodiscard]] IPVChild* ChildFace() { return static_cast<IPVChild*>(this); }
     HRESULT WriteStyle(const class CGXStyle& style, const wchar_t* failure);
+    // The base's AddCell, then the style of a cell that does not wrap its text.
+    HRESULT AddCellWithoutWrap();
+    // How the value travels between the value object and the text of this kind of cell.
+    virtual HRESULT ReadValue(CString& text, CPromptInfo* prompt);
+    virtual HRESULT WriteValue(const CString& text, CPromptInfo* prompt);
 
     CGridWnd* m_grid;
     IPVParent* m_parent = nullptr;

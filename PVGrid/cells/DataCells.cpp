@@ -28,14 +28,7 @@ HRESULT CDataCell::SetCellValue(LPCWSTR text) {
 }
 
 HRESULT CDataCell::AddCell() {
-    HRESULT hr = CCell::AddCell();
-    if (FAILED(hr)) {
-        return hr;
-    }
-    CGXStyle style;
-    style.SetWrapText(FALSE);
-    CPVInhibitReadOnlyProtection unlock(m_grid);
-    return WriteStyle(style, nullptr);
+    return AddCellWithoutWrap();
 }
 
 // --- Edit cells ---------------------------------------------------------------------------------------
@@ -65,6 +58,11 @@ HRESULT CEditDataCell::AddCell() {
 }
 
 HRESULT CEditDataCell::SaveCellValue(CPromptInfo* prompt) {
+    return SaveText(prompt, L"Warning:  Cell dirty and no IPVGetSetValue strategy!");
+}
+
+// The value object's refusal reaches the caller unchanged, so that a prompt code can be shown.
+HRESULT CEditDataCell::SaveText(CPromptInfo* prompt, const wchar_t* withoutValue) {
     if (!IsValid()) {
         return E_FAIL;
     }
@@ -73,10 +71,12 @@ HRESULT CEditDataCell::SaveCellValue(CPromptInfo* prompt) {
     }
     if (!m_value) {
         ClearDirty();
-        QEV_LOG_ERROR(L"Warning:  Cell dirty and no IPVGetSetValue strategy!");
+        if (withoutValue) {
+            QEV_LOG_ERROR(withoutValue);
+        }
         return S_OK;
     }
-    const HRESULT hr = m_value->SetValueText(m_text, m_valueKind, prompt);
+    const HRESULT hr = WriteValue(m_text, prompt);
     if (SUCCEEDED(hr)) {
         ClearDirty();
     }
@@ -102,16 +102,21 @@ HRESULT CEditDataCell::OnDeactivate() {
 }
 
 HRESULT CEditDataCell::Flush() {
+    return FlushAfterRefusal(false);
+}
+
+// After a refused write the text stays in the cell; the value object is written again: with its
+// own value, or (cellText) with the cell's text.
+HRESULT CEditDataCell::FlushAfterRefusal(bool cellText) {
     const HRESULT hr = SaveCellValue(nullptr);
     if (!IsPromptCode(hr) || !m_value) {
         return hr;
     }
-    // The refused text stays in the cell; the value object gets its own value back.
     CString current;
-    if (FAILED(m_value->GetValueText(current, m_valueKind, nullptr))) {
+    if (FAILED(ReadValue(current, nullptr))) {
         return E_FAIL;
     }
-    const HRESULT written = m_value->SetValueText(current, m_valueKind, nullptr);
+    const HRESULT written = WriteValue(cellText ? m_text : current, nullptr);
     return FAILED(written) ? E_FAIL : written;
 }
 
@@ -153,45 +158,20 @@ HRESULT CPVEditFloatCell::AddCell() {
     return WriteStyle(style, nullptr);
 }
 
-HRESULT CPVEditFloatCell::GetCellValueAsString(CString& text, CPromptInfo* prompt) {
-    if (!m_value) {
-        QEV_LOG_ERROR(L"Error: Failed to get value: IPVGetSetValue strategy is NULL");
-        return E_FAIL;
-    }
+HRESULT CPVEditFloatCell::ReadValue(CString& text, CPromptInfo* prompt) {
     return m_value->GetValueDecimalText(text, static_cast<int>(m_decimalPlaces), m_valueKind, prompt);
 }
 
+HRESULT CPVEditFloatCell::WriteValue(const CString& text, CPromptInfo* prompt) {
+    return m_value->SetValueDecimalText(text, static_cast<int>(m_decimalPlaces), m_valueKind, prompt);
+}
+
 HRESULT CPVEditFloatCell::SaveCellValue(CPromptInfo* prompt) {
-    if (!IsValid()) {
-        return E_FAIL;
-    }
-    if (!m_dirty) {
-        return S_OK;
-    }
-    if (!m_value) {
-        ClearDirty();
-        return S_OK;
-    }
-    const HRESULT hr =
-        m_value->SetValueDecimalText(m_text, static_cast<int>(m_decimalPlaces), m_valueKind, prompt);
-    if (SUCCEEDED(hr)) {
-        ClearDirty();
-    }
-    return hr;
+    return SaveText(prompt, nullptr);
 }
 
 HRESULT CPVEditFloatCell::Flush() {
-    const HRESULT hr = SaveCellValue(nullptr);
-    if (!IsPromptCode(hr) || !m_value) {
-        return hr;
-    }
-    CString current;
-    const int places = static_cast<int>(m_decimalPlaces);
-    if (FAILED(m_value->GetValueDecimalText(current, places, m_valueKind, nullptr))) {
-        return E_FAIL;
-    }
-    const HRESULT written = m_value->SetValueDecimalText(m_text, places, m_valueKind, nullptr);
-    return FAILED(written) ? E_FAIL : written;
+    return FlushAfterRefusal(true);
 }
 
 CDisabledEditDataCell::~CDisabledEditDataCell() = default;

@@ -29,6 +29,9 @@ public:
 protected:
     // Saves and shows a prompt code through the cell's own prompt.
     HRESULT SaveShowingPrompt();
+    // Writes a dirty text; withoutValue, when given, is logged for a cell without a value object.
+    HRESULT SaveText(CPromptInfo* prompt, const wchar_t* withoutValue);
+    HRESULT FlushAfterRefusal(bool cellText);
 
     WORD m_maxLength;
     long m_editAttribute;
@@ -58,9 +61,13 @@ public:
 
     [[nodiscard]] BOOL IsValid() override;
     HRESULT AddCell() override;
-    HRESULT GetCellValueAsString(CString& text, CPromptInfo* prompt) override;
     HRESULT SaveCellValue(CPromptInfo* prompt) override;
     HRESULT STDMETHODCALLTYPE Flush() override;
+
+protected:
+    // The value travels as decimal text of the cell's places.
+    HRESULT ReadValue(CString& text, CPromptInfo* prompt) override;
+    HRESULT WriteValue(const CString& text, CPromptInfo* prompt) override;
 
 private:
     UINT m_decimalPlaces;

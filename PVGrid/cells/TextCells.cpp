@@ -49,14 +49,7 @@ CHeaderCell::CHeaderCell(WORD controlId, CGridWnd* grid, ROWCOL row, ROWCOL col,
 CHeaderCell::~CHeaderCell() = default;
 
 HRESULT CHeaderCell::AddCell() {
-    HRESULT hr = CCell::AddCell();
-    if (FAILED(hr)) {
-        return hr;
-    }
-    CGXStyle style;
-    style.SetWrapText(FALSE);
-    CPVInhibitReadOnlyProtection unlock(m_grid);
-    return WriteStyle(style, nullptr);
+    return AddCellWithoutWrap();
 }
 
 HRESULT CHeaderCell::AddHeaderStyle(const CGXStyle& headerStyle, bool column) {

@@ -15,15 +15,6 @@ GX_IMPLEMENT_CONTROL(CEditDataControl, CEditControl)
 
 namespace {
 
-bool KeyHeld(int key) {
-    return (::GetKeyState(key) & 0x8000) != 0;
-}
-
-// Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A as characters.
-bool IsClipboardShortcut(UINT ch) {
-    return ch == 26 || ch == 24 || ch == 3 || ch == 22 || ch == 1;
-}
-
 constexpr UINT kTab = 9;
 constexpr UINT kEnter = 13;
 constexpr UINT kEscape = 27;
@@ -35,6 +26,15 @@ constexpr UINT kEscape = 27;
 CEditControl::CEditControl(CGXGridCore* grid, UINT controlId) : CGXEditControl(grid, controlId) {}
 
 CEditControl::~CEditControl() = default;
+
+bool CEditControl::IsClipboardShortcut(UINT ch) {
+    return ch == 26 || ch == 24 || ch == 3 || ch == 22 || ch == 1;
+}
+
+int CEditControl::DigitsWidth(CDC* dc, int count, const CGXStyle& style) {
+    const CString digits(L'3', count);
+    return AddBorders(TextExtent(dc, digits, style), style).cx;
+}
 
 int CEditControl::Margin() {
     const int half = ::GetSystemMetrics(SM_CXFRAME) / 2;
@@ -67,12 +67,7 @@ CSize CEditControl::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& st
     CSize size = CGXEditControl::CalcSize(dc, row, col, style, standardStyle, vertical);
     const WORD maxLength = style.GetMaxLength();
     if (maxLength > 0 && m_sizeToMaxLength && dc) {
-        const CString digits(L'3', static_cast<int>(maxLength));
-        HGDIOBJ old = ::SelectObject(dc->m_hDC, m_pGrid->LoadFont(style));
-        SIZE extent{};
-        ::GetTextExtentPoint32W(dc->m_hDC, digits, digits.GetLength(), &extent);
-        ::SelectObject(dc->m_hDC, old);
-        size.cx = std::max<LONG>(size.cx, AddBorders(CSize(extent.cx, extent.cy), style).cx);
+        size.cx = std::max<LONG>(size.cx, DigitsWidth(dc, static_cast<int>(maxLength), style));
     } else {
         size.cx += 2 * Margin();
     }
@@ -381,8 +376,26 @@ void CEditDataControl::OnChar(UINT ch, UINT repeat, UINT flags) {
     CEditControl::OnChar(ch, repeat, flags);
 }
 
+BOOL CEditDataControl::TakesPaste() {
+    return m_hWnd && ::IsWindowEnabled(m_hWnd) && !(GetStyle() & ES_READONLY);
+}
+
+HRESULT CEditDataControl::TextAfterPaste(CString& paste, CString& wouldBe) {
+    const HRESULT hr = GetPasteText(m_pGrid, this, Style(), this, paste);
+    if (FAILED(hr)) {
+        return hr;
+    }
+    CString text;
+    GetCurrentText(text);
+    DWORD start = 0;
+    DWORD stop = 0;
+    ::SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&stop));
+    wouldBe = text.Left(static_cast<int>(start)) + paste + text.Mid(static_cast<int>(stop));
+    return S_OK;
+}
+
 BOOL CEditDataControl::Paste() {
-    if (!m_hWnd || !::IsWindowEnabled(m_hWnd) || (GetStyle() & ES_READONLY)) {
+    if (!TakesPaste()) {
         return TRUE;
     }
     if (!m_pIEditMask) {
@@ -390,15 +403,10 @@ BOOL CEditDataControl::Paste() {
         return CGXEditControl::Paste();
     }
     CString paste;
-    if (FAILED(GetPasteText(m_pGrid, this, Style(), this, paste))) {
+    CString wouldBe;
+    if (FAILED(TextAfterPaste(paste, wouldBe))) {
         return FALSE;
     }
-    CString text;
-    GetCurrentText(text);
-    DWORD start = 0;
-    DWORD stop = 0;
-    ::SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&stop));
-    const CString wouldBe = text.Left(static_cast<int>(start)) + paste + text.Mid(static_cast<int>(stop));
     if (FAILED(m_pIEditMask->ValidateInsertText(wouldBe, paste, static_cast<int>(m_editAttribute)))) {
         ::MessageBeep(0);
         return TRUE;

@@ -38,6 +38,10 @@ public:
 protected:
     // Runs one of the edit commands of the context menu.
     void RunEditCommand(UINT command);
+    // Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A as characters.
+    [[nodiscard]] static bool IsClipboardShortcut(UINT ch);
+    // The width that count digits take in the style's font, with the kit's borders.
+    [[nodiscard]] int DigitsWidth(CDC* dc, int count, const CGXStyle& style);
 
     BOOL m_sizeToMaxLength = TRUE;
 };
@@ -70,6 +74,11 @@ public:
 
 protected:
     void Unbind();
+    // A window that is disabled or ES_READONLY takes no paste.
+    [[nodiscard]] BOOL TakesPaste();
+    // The clipboard text that a paste inserts, and the text the edit would hold with it in place
+    // of the selection; a failure when the clipboard gives nothing.
+    [[nodiscard]] HRESULT TextAfterPaste(CString& paste, CString& wouldBe);
 
     IPVCell* m_pIPVCell = nullptr;
     CGridWnd* m_pGridWnd = nullptr;

@@ -19,14 +19,6 @@ GX_IMPLEMENT_CONTROL(CPVEditFloatWnd, CEditDataControl)
 GX_IMPLEMENT_CONTROL(CPVDisabledEditWnd, CEditControl)
 GX_IMPLEMENT_CONTROL(CPVEditBitDropDownWnd, CEditDataControl)
 
-namespace {
-
-bool KeyHeld(int key) {
-    return (::GetKeyState(key) & 0x8000) != 0;
-}
-
-} // namespace
-
 CPVEditTextWnd::CPVEditTextWnd(CGXGridCore* grid) : CEditDataControl(grid, kCtrlEditText) {
     m_pIEditMask = CEditTextMask::GetInstance();
 }
@@ -98,7 +90,7 @@ BOOL CPVEditBitDropDownWnd::OnGridChar(UINT ch, UINT repeat, UINT flags) {
         return FALSE;
     }
     if (KeyHeld(VK_CONTROL)) {
-        if (ch == 26 || ch == 24 || ch == 3 || ch == 22 || ch == 1) {
+        if (IsClipboardShortcut(ch)) {
             return TRUE;
         }
         return CGXEditControl::OnGridChar(ch, repeat, flags);
@@ -131,19 +123,14 @@ HRESULT CPVEditBitDropDownWnd::IsTextValid(CString& text, CPromptInfo* prompt) {
 }
 
 BOOL CPVEditBitDropDownWnd::Paste() {
-    if (!m_hWnd || !::IsWindowEnabled(m_hWnd) || (GetStyle() & ES_READONLY)) {
+    if (!TakesPaste()) {
         return TRUE;
     }
     CString paste;
-    if (FAILED(GetPasteText(m_pGrid, this, Style(), this, paste))) {
+    CString wouldBe;
+    if (FAILED(TextAfterPaste(paste, wouldBe))) {
         return FALSE;
     }
-    CString text;
-    GetCurrentText(text);
-    DWORD start = 0;
-    DWORD stop = 0;
-    ::SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&stop));
-    const CString wouldBe = text.Left(static_cast<int>(start)) + paste + text.Mid(static_cast<int>(stop));
     CCnvTextToBinHex* converter = CCnvTextToBinHex::GetInstance();
     if (FAILED(converter->ValidateString(wouldBe, nullptr))) {
         ::MessageBeep(0);
@@ -170,12 +157,7 @@ CSize CPVEditBitDropDownWnd::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGX
     CSize size = CGXEditControl::CalcSize(dc, row, col, style, standardStyle, vertical);
     const long width = style.GetUserAttribute(kAttrBitDisplayWidth).GetLongValue();
     if (width > 0 && dc) {
-        const CString digits(L'3', static_cast<int>(width));
-        HGDIOBJ old = ::SelectObject(dc->m_hDC, m_pGrid->LoadFont(style));
-        SIZE extent{};
-        ::GetTextExtentPoint32W(dc->m_hDC, digits, digits.GetLength(), &extent);
-        ::SelectObject(dc->m_hDC, old);
-        size.cx = std::max<LONG>(size.cx, AddBorders(CSize(extent.cx, extent.cy), style).cx);
+        size.cx = std::max<LONG>(size.cx, DigitsWidth(dc, static_cast<int>(width), style));
     }
     size.cx += 4;
     return size;

@@ -6,6 +6,7 @@
 #include "pvconfigcomponents/values/CnvTextToFloat.h"
 #include "pvconfigcomponents/values/CnvTextToInteger.h"
 #include "PVGrid/grid/CellControlIds.h"
+#include "PVGrid/grid/GridUtil.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,10 +19,6 @@ GX_IMPLEMENT_CONTROL(CPVEditIntegerSpinWnd, CEditIntegerSpinWnd)
 GX_IMPLEMENT_CONTROL(CPVEditIntegerDecimalSpinWnd, CEditIntegerSpinWnd)
 
 namespace {
-
-bool KeyHeld(int key) {
-    return (::GetKeyState(key) & 0x8000) != 0;
-}
 
 constexpr int kButtonStrip = 15;
 

@@ -13,6 +13,11 @@ class CGXStyle;
 class CString;
 class CWnd;
 
+// Whether the key is down for the message being handled (GetKeyState's high bit).
+[[nodiscard]] inline bool KeyHeld(int key) {
+    return (::GetKeyState(key) & 0x8000) != 0;
+}
+
 // Sets the height of the cell's row, or of every row of its covered range; answers the last row set.
 ROWCOL SetCellRowHeight(CGXGridCore* grid, ROWCOL row, ROWCOL col, int height);
 

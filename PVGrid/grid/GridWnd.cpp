@@ -267,9 +267,7 @@ void CGridWnd::DeleteAllCells() {
 
 // --- Walks --------------------------------------------------------------------------------------------
 
-template <class TFace, class TCall>
-HRESULT CGridWnd::Walk(TCall call, bool stopOnFailure, const wchar_t* failure) {
-    HRESULT result = S_OK;
+template <class TFace, class TVisit> void CGridWnd::VisitCells(TVisit visit) {
     const unsigned long generation = m_generation;
     for (size_t i = 0; i < m_cells.size(); ++i) {
         TFace* face = nullptr;
@@ -278,44 +276,54 @@ HRESULT CGridWnd::Walk(TCall call, bool stopOnFailure, const wchar_t* failure) {
         } else if (FAILED(m_cells[i]->QueryInterface(__uuidof(TFace), reinterpret_cast<void**>(&face)))) {
             continue;
         }
+        // Rebuilt under the call: the remaining cells are gone.
+        if (!visit(face) || generation != m_generation) {
+            break;
+        }
+    }
+}
+
+template <class TFace, class TCall>
+HRESULT CGridWnd::Walk(TCall call, bool stopOnFailure, const wchar_t* failure) {
+    HRESULT result = S_OK;
+    VisitCells<TFace>([&](TFace* face) {
         const HRESULT hr = call(face);
         if (FAILED(hr)) {
             if (failure && !IsPromptCode(hr)) {
                 QEV_LOG_ERROR(failure);
             }
             result = hr;
-            if (stopOnFailure) {
-                return hr;
-            }
-        } else if (!FAILED(result) || stopOnFailure) {
+            return !stopOnFailure;
+        }
+        if (!FAILED(result) || stopOnFailure) {
             result = hr;
         }
-        if (generation != m_generation) {
-            break; // rebuilt under the call: the remaining cells are gone
-        }
-    }
+        return true;
+    });
     return result;
 }
 
-template <class TCall> HRESULT CGridWnd::WalkEvents(TCall call, const wchar_t* failure) {
+template <class TFace, class TCall>
+HRESULT CGridWnd::WalkEvents(TCall call, const wchar_t* failure, bool quietPrompts) {
     HRESULT result = S_OK;
-    const unsigned long generation = m_generation;
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        IPVEventHandler2* handler = nullptr;
-        if (FAILED(
-                m_cells[i]->QueryInterface(__uuidof(IPVEventHandler2), reinterpret_cast<void**>(&handler)))) {
-            continue;
-        }
-        const HRESULT hr = call(handler);
-        if (FAILED(hr)) {
+    VisitCells<TFace>([&](TFace* face) {
+        const HRESULT hr = call(face);
+        if (FAILED(hr) && !(quietPrompts && IsPromptCode(hr))) {
             QEV_LOG_ERROR(failure);
             result = hr;
         }
-        if (generation != m_generation) {
-            break;
-        }
-    }
+        return true;
+    });
     return result;
+}
+
+template <class TWalk> HRESULT CGridWnd::WalkLockedThenModified(TWalk walk) {
+    HRESULT hr = S_OK;
+    {
+        CUpdateLock lock(this);
+        hr = walk();
+    }
+    return FAILED(hr) ? hr : DoOnModified(nullptr);
 }
 
 HRESULT CGridWnd::DoSave() {
@@ -327,12 +335,9 @@ HRESULT CGridWnd::DoSave() {
 }
 
 HRESULT CGridWnd::DoRefresh() {
-    HRESULT hr = S_OK;
-    {
-        CUpdateLock lock(this);
-        hr = Walk<IPVChild>([](IPVChild* c) { return c->Refresh(); }, true, L"Failed to refresh cell.");
-    }
-    return FAILED(hr) ? hr : DoOnModified(nullptr);
+    return WalkLockedThenModified([this] {
+        return Walk<IPVChild>([](IPVChild* c) { return c->Refresh(); }, true, L"Failed to refresh cell.");
+    });
 }
 
 HRESULT CGridWnd::DoClearDirty() {
@@ -341,17 +346,10 @@ HRESULT CGridWnd::DoClearDirty() {
 
 HRESULT CGridWnd::DoHandleValidationError(long value, LPCWSTR propertyName, IErrorInfo** errorInfo) {
     HRESULT last = E_FAIL;
-    const unsigned long generation = m_generation;
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        const HRESULT hr = m_cells[i]->HandleValidationError(value, propertyName, errorInfo);
-        if (SUCCEEDED(hr)) {
-            return hr;
-        }
-        last = hr;
-        if (generation != m_generation) {
-            break;
-        }
-    }
+    VisitCells<IPVChild>([&](IPVChild* cell) {
+        last = cell->HandleValidationError(value, propertyName, errorInfo);
+        return FAILED(last);
+    });
     return last;
 }
 
@@ -361,18 +359,14 @@ HRESULT CGridWnd::DoNotify() {
 
 HRESULT CGridWnd::DoPostModDefChange() {
     bool anyOk = false;
-    const unsigned long generation = m_generation;
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        const HRESULT hr = m_cells[i]->PostModDefChange();
+    VisitCells<IPVChild>([&](IPVChild* cell) {
+        const HRESULT hr = cell->PostModDefChange();
         if (FAILED(hr)) {
             QEV_LOG_ERROR(L"Cell failed PostModDefChange().");
-        } else if (hr == S_OK) {
-            anyOk = true;
         }
-        if (generation != m_generation) {
-            break;
-        }
-    }
+        anyOk = anyOk || hr == S_OK;
+        return true;
+    });
     return anyOk ? S_OK : S_FALSE;
 }
 
@@ -415,65 +409,47 @@ HRESULT CGridWnd::DoOnModified(IUnknown* changed) {
 }
 
 HRESULT CGridWnd::DoTarvelStateChanged(long mode) {
-    return WalkEvents([mode](IPVEventHandler2* h) { return h->TarvelStateChanged(mode); },
-                      L"Cell failed TarvelStateChanged().");
+    return WalkEvents<IPVEventHandler2>([mode](IPVEventHandler2* h) { return h->TarvelStateChanged(mode); },
+                                        L"Cell failed TarvelStateChanged().");
 }
 
 HRESULT CGridWnd::DoModuleStatusChanged() {
-    return WalkEvents([](IPVEventHandler2* h) { return h->ModuleStatusChanged(); },
-                      L"Cell failed ModuleStatusChanged().");
+    return WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->ModuleStatusChanged(); },
+                                        L"Cell failed ModuleStatusChanged().");
 }
 
+// A prompt code is the cell's own refusal, which it has shown; the flush goes on quietly.
 HRESULT CGridWnd::DoFlush() {
     m_saving = TRUE;
     (void)TransferCurrentCell(TRUE, kUpdateNow, TRUE);
-    HRESULT result = S_OK;
-    const unsigned long generation = m_generation;
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        IPVEventHandler2* handler = nullptr;
-        if (FAILED(
-                m_cells[i]->QueryInterface(__uuidof(IPVEventHandler2), reinterpret_cast<void**>(&handler)))) {
-            continue;
-        }
-        const HRESULT hr = handler->Flush();
-        if (FAILED(hr) && !IsPromptCode(hr)) {
-            QEV_LOG_ERROR(L"Cell failed Flush().");
-            result = hr;
-        }
-        if (generation != m_generation) {
-            break;
-        }
-    }
+    const HRESULT hr = WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->Flush(); },
+                                                    L"Cell failed Flush().", true);
     m_saving = FALSE;
-    return result;
+    return hr;
 }
 
 HRESULT CGridWnd::DoDataChanged() {
-    HRESULT hr = S_OK;
-    {
-        CUpdateLock lock(this);
-        hr = WalkEvents([](IPVEventHandler2* h) { return h->DataChanged(); }, L"Cell failed DataChanged()");
-    }
-    return FAILED(hr) ? hr : DoOnModified(nullptr);
+    return WalkLockedThenModified([this] {
+        return WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->DataChanged(); },
+                                            L"Cell failed DataChanged()");
+    });
 }
 
 HRESULT CGridWnd::DoModuleDefinitionChanged() {
-    return WalkEvents([](IPVEventHandler2* h) { return h->ModuleDefinitionChanged(); },
-                      L"Cell failed ModuleDefinitionChanged().");
+    return WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->ModuleDefinitionChanged(); },
+                                        L"Cell failed ModuleDefinitionChanged().");
 }
 
 HRESULT CGridWnd::DoReverted() {
-    HRESULT hr = S_OK;
-    {
-        CUpdateLock lock(this);
-        hr = WalkEvents([](IPVEventHandler2* h) { return h->Reverted(); }, L"Cell failed Reverted().");
-    }
-    return FAILED(hr) ? hr : DoOnModified(nullptr);
+    return WalkLockedThenModified([this] {
+        return WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->Reverted(); },
+                                            L"Cell failed Reverted().");
+    });
 }
 
 HRESULT CGridWnd::DoDirtyStateChanged() {
-    return WalkEvents([](IPVEventHandler2* h) { return h->DirtyStateChanged(); },
-                      L"Cell failed DirtyStateChanged().");
+    return WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->DirtyStateChanged(); },
+                                        L"Cell failed DirtyStateChanged().");
 }
 
 HRESULT CGridWnd::DoModuleDeleted() {
@@ -481,24 +457,8 @@ HRESULT CGridWnd::DoModuleDeleted() {
 }
 
 HRESULT CGridWnd::DoCloseDialogs() {
-    HRESULT result = S_OK;
-    const unsigned long generation = m_generation;
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        IPVCloseDlgHandler* handler = nullptr;
-        if (FAILED(m_cells[i]->QueryInterface(__uuidof(IPVCloseDlgHandler),
-                                              reinterpret_cast<void**>(&handler)))) {
-            continue;
-        }
-        const HRESULT hr = handler->CloseDialogs();
-        if (FAILED(hr)) {
-            QEV_LOG_ERROR(L"Cell failed CloseDialogs().");
-            result = hr;
-        }
-        if (generation != m_generation) {
-            break;
-        }
-    }
-    return result;
+    return WalkEvents<IPVCloseDlgHandler>([](IPVCloseDlgHandler* h) { return h->CloseDialogs(); },
+                                          L"Cell failed CloseDialogs().");
 }
 
 // --- Other operations ---------------------------------------------------------------------------------

@@ -78,10 +78,16 @@ protected:
     void OnEnable(BOOL enable) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
 
-    // Each cell's face in list order; the walk stops when a call fails (stopOnFailure) or when the
-    // cell list was replaced under the call (a rebuild from inside a cell's message box).
+    // Each cell's face TFace in list order, cells without it skipped, until visit answers false or
+    // the cell list is replaced under the call (a rebuild from inside a cell's message box).
+    template <class TFace, class TVisit> void VisitCells(TVisit visit);
+    // Stops at the first failure when stopOnFailure; answers the first or last failure, or the last result.
     template <class TFace, class TCall> HRESULT Walk(TCall call, bool stopOnFailure, const wchar_t* failure);
-    template <class TCall> HRESULT WalkEvents(TCall call, const wchar_t* failure);
+    // Visits every cell; answers the last failure (quietPrompts: prompt codes are no failures) or S_OK.
+    template <class TFace, class TCall>
+    HRESULT WalkEvents(TCall call, const wchar_t* failure, bool quietPrompts = false);
+    // The walk under one redraw lock, then every cell hears of the change unless the walk failed.
+    template <class TWalk> HRESULT WalkLockedThenModified(TWalk walk);
 
 private:
     void ForgetCellPointers();

@@ -4,20 +4,13 @@
 #include "platform/logger/QevLog.h"
 #include "PVGrid/accessibility/GridProviders.h"
 #include "PVGrid/grid/CellControlIds.h"
+#include "PVGrid/grid/GridUtil.h"
 #include "PVGrid/tips/PVCellTipPlugin.h"
 #include "PVGrid/tips/ToolTipCtrlProxy.h"
 
 #include <commctrl.h>
 
 #include <utility>
-
-namespace {
-
-bool KeyHeld(int key) {
-    return (::GetKeyState(key) & 0x8000) != 0;
-}
-
-} // namespace
 
 UIA_IProvider* CGridWndEx::CreateRootProvider() {
     return CreateGridRootProvider(this);
