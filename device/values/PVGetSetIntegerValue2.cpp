@@ -118,10 +118,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::GetValueDecimalText(CString& out, i
             return hr;
         }
         hr = CCnvTextToFloat::GetInstance()->ScaledValueToText(value, decimalPlaces, out);
-        if (IsPromptCode(hr) && prompt) {
-            PrefixPromptText(prompt, GetMemberName(0U).GetString());
-        }
-        return hr;
+        return NamePrompt(hr, prompt);
     });
 }
 
@@ -135,10 +132,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntFloat::SetValueDecimalText(const CString& 
         const HRESULT hr =
             CCnvTextToFloat::GetInstance()->TruncateTextToScaledLong(text, decimalPlaces, &value, prompt);
         if (FAILED(hr)) {
-            if (IsPromptCode(hr) && prompt) {
-                PrefixPromptText(prompt, GetMemberName(0U).GetString());
-            }
-            return hr;
+            return NamePrompt(hr, prompt);
         }
         return CPVGetSetIntegerValue2::SetValueLong(value, prompt);
     });

@@ -19,6 +19,21 @@ constexpr long kWordMask = 0xFFFF;
 // The largest double below 2^63, so that rounding stays inside the 64-bit range.
 constexpr double kInt64Limit = 9223372036854774784.0;
 
+// The text of a VT_BSTR value; a null BSTR is the empty text.
+LPCWSTR TextOf(const VARIANT& value) {
+    return value.bstrVal ? value.bstrVal : L"";
+}
+
+// A text value read as an integer: true when it is not 0.
+HRESULT TruthOfText(const VARIANT& value, bool* truth, CPromptInfo* prompt) {
+    long parsed = 0;
+    const HRESULT hr = CCnvTextToInteger::GetInstance()->ConvertTextToLong(TextOf(value), &parsed, prompt);
+    if (SUCCEEDED(hr)) {
+        *truth = parsed != 0;
+    }
+    return hr;
+}
+
 // A number as operation "signed 64-bit" reads it. handled is false for a type it leaves alone.
 HRESULT Int64OfValue(const VARIANT& value, LONGLONG* out, bool* handled, CPromptInfo* prompt) {
     *handled = true;
@@ -41,8 +56,7 @@ HRESULT Int64OfValue(const VARIANT& value, LONGLONG* out, bool* handled, CPrompt
         return S_OK;
     }
     case VT_BSTR:
-        return CCnvTextToInteger::GetInstance()->ConvertTextToValue(value.bstrVal ? value.bstrVal : L"", out,
-                                                                    prompt);
+        return CCnvTextToInteger::GetInstance()->ConvertTextToValue(TextOf(value), out, prompt);
     default:
         *handled = false;
         return S_OK;
@@ -152,6 +166,14 @@ HRESULT CPVGetSetVelquorParam::Read(VARIANT* value, CPromptInfo* prompt) {
     return m_spAdapter->GetCurrentValue(m_parameter, value, prompt);
 }
 
+template <class Use> HRESULT CPVGetSetVelquorParam::ReadThen(CPromptInfo* prompt, Use&& use) {
+    return GuardHResult([&]() -> HRESULT {
+        CVariant value;
+        const HRESULT hr = Read(value.Ptr(), prompt);
+        return FAILED(hr) ? hr : use(value.Get(), hr);
+    });
+}
+
 HRESULT CPVGetSetVelquorParam::ValueOfPosition(long position, long* value) const {
     const auto entry = m_indexToValue.find(position);
     if (entry == m_indexToValue.end()) {
@@ -183,21 +205,14 @@ HRESULT CPVGetSetVelquorParam::FormatScaled(float value, CString& out) {
 
 HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueText(CString& out, int valueKind,
                                                               CPromptInfo* prompt) {
-    return GuardHResult([&]() -> HRESULT {
-        if (valueKind == kValueKindEnumStrings) {
-            out = m_enumText;
-            return S_OK;
-        }
-        if (valueKind < kValueKindBool || valueKind > kValueKindText) {
-            return E_FAIL;
-        }
-        CVariant value;
-        HRESULT hr = Read(value.Ptr(), prompt);
-        // A value that could not be read is never shown as text.
-        if (FAILED(hr)) {
-            return hr;
-        }
-        const VARIANT& v = value.Get();
+    if (valueKind == kValueKindEnumStrings) {
+        return GuardHResult([&] { out = m_enumText; });
+    }
+    if (valueKind < kValueKindBool || valueKind > kValueKindText) {
+        return E_FAIL;
+    }
+    // A value that could not be read is never shown as text.
+    return ReadThen(prompt, [&](const VARIANT& v, HRESULT) -> HRESULT {
         if (v.vt == VT_EMPTY) {
             return E_FAIL;
         }
@@ -209,11 +224,10 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueText(CString& out, int 
                 return S_OK;
             }
             if (v.vt == VT_BSTR) {
-                long parsed = 0;
-                hr = CCnvTextToInteger::GetInstance()->ConvertTextToLong(v.bstrVal ? v.bstrVal : L"", &parsed,
-                                                                         prompt);
+                bool truth = false;
+                const HRESULT hr = TruthOfText(v, &truth, prompt);
                 if (SUCCEEDED(hr)) {
-                    out = parsed != 0 ? L"TRUE" : L"FALSE";
+                    out = truth ? L"TRUE" : L"FALSE";
                 }
                 return hr;
             }
@@ -224,7 +238,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueText(CString& out, int 
         case kValueKindInteger: {
             long number = 0;
             bool handled = false;
-            hr = Long32OfValue(v, &number, &handled, prompt);
+            const HRESULT hr = Long32OfValue(v, &number, &handled, prompt);
             if (FAILED(hr) || !handled) {
                 return hr;
             }
@@ -252,13 +266,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueBool(BOOL* out, CPrompt
     if (!out) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        CVariant value;
-        HRESULT hr = Read(value.Ptr(), prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        const VARIANT& v = value.Get();
+    return ReadThen(prompt, [&](const VARIANT& v, HRESULT) -> HRESULT {
         switch (v.vt) {
         case VT_BOOL:
             *out = v.boolVal;
@@ -277,11 +285,10 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueBool(BOOL* out, CPrompt
             return S_OK;
         }
         case VT_BSTR: {
-            long parsed = 0;
-            hr = CCnvTextToInteger::GetInstance()->ConvertTextToLong(v.bstrVal ? v.bstrVal : L"", &parsed,
-                                                                     prompt);
+            bool truth = false;
+            const HRESULT hr = TruthOfText(v, &truth, prompt);
             if (SUCCEEDED(hr)) {
-                *out = parsed != 0;
+                *out = truth;
             }
             return hr;
         }
@@ -298,15 +305,10 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueInt64(LONGLONG* out, CP
     if (!out) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        CVariant value;
-        HRESULT hr = Read(value.Ptr(), prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return ReadThen(prompt, [&](const VARIANT& v, HRESULT) {
         LONGLONG number = 0;
         bool handled = false;
-        hr = Int64OfValue(value.Get(), &number, &handled, prompt);
+        const HRESULT hr = Int64OfValue(v, &number, &handled, prompt);
         if (SUCCEEDED(hr) && handled) {
             *out = number;
         }
@@ -318,22 +320,17 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueLong(long* out, CPrompt
     if (!out) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        CVariant value;
-        HRESULT hr = Read(value.Ptr(), prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
+    return ReadThen(prompt, [&](const VARIANT& v, HRESULT read) {
         long number = 0;
         bool handled = false;
-        const HRESULT converted = Long32OfValue(value.Get(), &number, &handled, prompt);
+        const HRESULT converted = Long32OfValue(v, &number, &handled, prompt);
         if (FAILED(converted)) {
             return converted;
         }
         if (handled) {
             *out = number;
         }
-        return hr;
+        return read;
     });
 }
 
@@ -341,13 +338,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueFloat(float* out, CProm
     if (!out) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        CVariant value;
-        HRESULT hr = Read(value.Ptr(), prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        const VARIANT& v = value.Get();
+    return ReadThen(prompt, [&](const VARIANT& v, HRESULT) -> HRESULT {
         LONGLONG number = 0;
         if (IntegerOfVariant(v, &number)) {
             *out = static_cast<float>(v.vt == VT_UI8 ? static_cast<double>(v.ullVal)
@@ -359,8 +350,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueFloat(float* out, CProm
         case VT_R8:
             return FloatOfVariant(v, out);
         case VT_BSTR:
-            return CCnvTextToFloat::GetInstance()->ConvertTextToValue(CString(v.bstrVal ? v.bstrVal : L""),
-                                                                      out, prompt);
+            return CCnvTextToFloat::GetInstance()->ConvertTextToValue(CString(TextOf(v)), out, prompt);
         default:
             return S_OK;
         }
@@ -372,17 +362,11 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueDecimalText(CString& ou
     if (decimalPlaces < 0 || decimalPlaces > CCnvTextToFloat::kMaxDecimalPlaces) {
         return E_INVALIDARG;
     }
-    return GuardHResult([&]() -> HRESULT {
-        CVariant value;
-        HRESULT hr = Read(value.Ptr(), prompt);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        const VARIANT& v = value.Get();
+    return ReadThen(prompt, [&](const VARIANT& v, HRESULT) -> HRESULT {
         float number = 0.0f;
         if (v.vt == VT_BSTR) {
-            hr = CCnvTextToFloat::GetInstance()->ConvertTextToValue(CString(v.bstrVal ? v.bstrVal : L""),
-                                                                    &number, prompt);
+            const HRESULT hr =
+                CCnvTextToFloat::GetInstance()->ConvertTextToValue(CString(TextOf(v)), &number, prompt);
             if (FAILED(hr)) {
                 return hr;
             }
@@ -538,10 +522,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::TestValue(BSTR text, int, int, 
         const HRESULT hr =
             CCnvTextToFloat::GetInstance()->ConvertTextToValue(CString(text ? text : L""), &number, prompt);
         if (FAILED(hr)) {
-            if (IsPromptCode(hr) && prompt) {
-                PrefixPromptText(prompt, GetMemberName(0U).GetString());
-            }
-            return hr;
+            return NamePrompt(hr, prompt);
         }
         return Test(text, SingleVariant(number).Get(), prompt);
     });
@@ -572,10 +553,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::TestValue(BSTR text, int valueK
             tested = CVariant::FromLong(number);
         }
         if (FAILED(hr)) {
-            if (IsPromptCode(hr) && prompt) {
-                PrefixPromptText(prompt, GetMemberName(0U).GetString());
-            }
-            return hr;
+            return NamePrompt(hr, prompt);
         }
         return Test(text, tested.Get(), prompt);
     });

@@ -63,6 +63,9 @@ public:
 
 private:
     [[nodiscard]] HRESULT Read(VARIANT* value, CPromptInfo* prompt);
+    // use(value, result of the read) once the current value is read; one that could not be read goes
+    // no further. What use throws becomes an HRESULT.
+    template <class Use> [[nodiscard]] HRESULT ReadThen(CPromptInfo* prompt, Use&& use);
     [[nodiscard]] HRESULT ReadLimit(long field, LONGLONG* out, CPromptInfo* prompt);
     // Only an enumerated binding is edited by entry position, in both directions.
     [[nodiscard]] bool UsesPositions() const;

@@ -31,10 +31,7 @@ HRESULT CPVGetSetIntegerValue::ReadAsText(LongReader reader, CString& out, int v
             return hr;
         }
         hr = CCnvTextToInteger::GetInstance()->ConvertValueToText(value, out);
-        if (IsPromptCode(hr) && prompt) {
-            PrefixPromptText(prompt, GetMemberName(0U).GetString());
-        }
-        return hr;
+        return NamePrompt(hr, prompt);
     });
 }
 
@@ -63,10 +60,7 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::SetValueText(const CString& tex
         const HRESULT hr =
             CCnvTextToInteger::GetInstance()->ConvertTextToLong(text.GetString(), &value, prompt);
         if (FAILED(hr)) {
-            if (IsPromptCode(hr) && prompt) {
-                PrefixPromptText(prompt, GetMemberName(0U).GetString());
-            }
-            return hr;
+            return NamePrompt(hr, prompt);
         }
         return SetValueLong(value, prompt);
     });

@@ -2,6 +2,7 @@
 
 #include "platform/classlib/HResultGuard.h"
 #include "platform/logger/QevLog.h"
+#include "pvconfigcomponents/prompts/PromptInfo.h"
 
 #include <string>
 
@@ -41,6 +42,13 @@ ULONG STDMETHODCALLTYPE CPVGetSetValue::Release() {
 HRESULT CPVGetSetValue::Unsupported(const wchar_t* operation) {
     ::QevLog(qev::kLevelError, L"Unsupported operation.", QEV_WFILE, operation, __LINE__);
     return E_FAIL;
+}
+
+HRESULT CPVGetSetValue::NamePrompt(HRESULT hr, CPromptInfo* prompt) {
+    if (IsPromptCode(hr) && prompt) {
+        PrefixPromptText(prompt, GetMemberName(0U).GetString());
+    }
+    return hr;
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueText(CString&, int, CPromptInfo*) {

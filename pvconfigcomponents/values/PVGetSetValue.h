@@ -86,6 +86,8 @@ protected:
     // What every default operation answers: E_FAIL, with "Unsupported operation." logged under the
     // operation's name.
     virtual HRESULT Unsupported(const wchar_t* operation);
+    // hr as it is; a prompt code also puts this value's name in front of the prompt's text.
+    [[nodiscard]] HRESULT NamePrompt(HRESULT hr, CPromptInfo* prompt);
 
 private:
     CStrings m_memberNames;
