@@ -344,71 +344,64 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetParameterEnum(long param, l
     });
 }
 
-HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetValue(long param, long source, VARIANT* value) {
+template <class Call> HRESULT CPVVelquorParamAdapter::CallHost(const VARIANT* value, Call&& call) {
     if (!value) {
         return Keep(E_INVALIDARG);
     }
     if (!HostIsValid()) {
         return Keep(E_FAIL);
     }
-    ::VariantClear(value);
-    CBstr sourceName = HostText(SourceName(source));
     ForgetErrorObject();
-    return Keep(m_spVelquorInfo->GetValue(param, sourceName.Get(), value));
+    return Keep(call(*m_spVelquorInfo.Get()));
+}
+
+template <class Call> HRESULT CPVVelquorParamAdapter::ReadFromHost(VARIANT* value, Call&& call) {
+    return CallHost(value, [&](IVelquorInfo& info) {
+        ::VariantClear(value);
+        return call(info);
+    });
+}
+
+HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetValue(long param, long source, VARIANT* value) {
+    return ReadFromHost(value, [&](IVelquorInfo& info) {
+        CBstr sourceName = HostText(SourceName(source));
+        return info.GetValue(param, sourceName.Get(), value);
+    });
 }
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetCurrentValue(long param, VARIANT* value, CPromptInfo*) {
-    if (!value) {
-        return Keep(E_INVALIDARG);
-    }
-    if (!HostIsValid()) {
-        return Keep(E_FAIL);
-    }
-    ::VariantClear(value);
-    ForgetErrorObject();
-    return Keep(m_spVelquorInfo->GetCurrentValue(param, value));
+    return ReadFromHost(value, [&](IVelquorInfo& info) { return info.GetCurrentValue(param, value); });
 }
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::SetValue(long param, long source, const VARIANT* value) {
-    if (!value) {
-        return Keep(E_INVALIDARG);
-    }
-    if (!HostIsValid()) {
-        return Keep(E_FAIL);
-    }
-    CBstr sourceName = HostText(SourceName(source));
-    ForgetErrorObject();
-    return Keep(m_spVelquorInfo->SetValue(param, sourceName.Get(), *value));
+    return CallHost(value, [&](IVelquorInfo& info) {
+        CBstr sourceName = HostText(SourceName(source));
+        return info.SetValue(param, sourceName.Get(), *value);
+    });
 }
 
 HRESULT CPVVelquorParamAdapter::WriteDeviceAndProject(Setter setter, long param, const VARIANT* value) {
-    if (!value) {
-        return Keep(E_INVALIDARG);
-    }
-    if (!HostIsValid()) {
-        return Keep(E_FAIL);
-    }
-    IVelquorInfo* info = m_spVelquorInfo.Get();
-    ForgetErrorObject();
-    VARIANT_BOOL deviceToo = 0;
-    HRESULT hr = info->IsDeviceWriteEnabled(&deviceToo);
-    if (FAILED(hr)) {
-        return Keep(hr);
-    }
-    // The device first: a value that the device refuses must not reach the project.
-    if (deviceToo) {
-        CBstr device(kDeviceSourceName);
-        hr = (info->*setter)(param, device.Get(), *value);
+    return CallHost(value, [&](IVelquorInfo& info) {
+        VARIANT_BOOL deviceToo = 0;
+        HRESULT hr = info.IsDeviceWriteEnabled(&deviceToo);
         if (FAILED(hr)) {
-            return Keep(hr);
+            return hr;
         }
-    }
-    CBstr project(kProjectSourceName);
-    hr = (info->*setter)(param, project.Get(), *value);
-    if (SUCCEEDED(hr)) {
-        hr = info->Commit();
-    }
-    return Keep(hr);
+        // The device first: a value that the device refuses must not reach the project.
+        if (deviceToo) {
+            CBstr device(kDeviceSourceName);
+            hr = (info.*setter)(param, device.Get(), *value);
+            if (FAILED(hr)) {
+                return hr;
+            }
+        }
+        CBstr project(kProjectSourceName);
+        hr = (info.*setter)(param, project.Get(), *value);
+        if (SUCCEEDED(hr)) {
+            hr = info.Commit();
+        }
+        return hr;
+    });
 }
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::SetValueDeviceAndProject(long param, const VARIANT* value,
@@ -418,29 +411,15 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::SetValueDeviceAndProject(long 
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetCurrentRawValue(long param, VARIANT* value,
                                                                      CPromptInfo*) {
-    if (!value) {
-        return Keep(E_INVALIDARG);
-    }
-    if (!HostIsValid()) {
-        return Keep(E_FAIL);
-    }
-    ::VariantClear(value);
-    ForgetErrorObject();
-    return Keep(m_spVelquorInfo->GetCurrentRawValue(param, value));
+    return ReadFromHost(value, [&](IVelquorInfo& info) { return info.GetCurrentRawValue(param, value); });
 }
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::GetRawValue(long param, long source, VARIANT* value,
                                                               CPromptInfo*) {
-    if (!value) {
-        return Keep(E_INVALIDARG);
-    }
-    if (!HostIsValid()) {
-        return Keep(E_FAIL);
-    }
-    ::VariantClear(value);
-    CBstr sourceName = HostText(SourceName(source));
-    ForgetErrorObject();
-    return Keep(m_spVelquorInfo->GetRawValue(param, sourceName.Get(), value));
+    return ReadFromHost(value, [&](IVelquorInfo& info) {
+        CBstr sourceName = HostText(SourceName(source));
+        return info.GetRawValue(param, sourceName.Get(), value);
+    });
 }
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::SetRawValueDeviceAndProject(long param,
@@ -450,31 +429,19 @@ HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::SetRawValueDeviceAndProject(lo
 }
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::CheckValue(long param, BSTR text, const VARIANT* value) {
-    if (!value) {
-        return Keep(E_INVALIDARG);
-    }
-    if (!HostIsValid()) {
-        return Keep(E_FAIL);
-    }
-    ForgetErrorObject();
-    return Keep(m_spVelquorInfo->CheckValue(param, text, *value));
+    return CallHost(value, [&](IVelquorInfo& info) { return info.CheckValue(param, text, *value); });
 }
 
 HRESULT STDMETHODCALLTYPE CPVVelquorParamAdapter::TestValue(long param, BSTR text, const VARIANT* value,
                                                             CPromptInfo* prompt) {
-    if (!value) {
-        return Keep(E_INVALIDARG);
-    }
-    if (!HostIsValid()) {
-        return Keep(E_FAIL);
-    }
-    ForgetErrorObject();
-    const HRESULT hr = Keep(m_spVelquorInfo->TestValue(param, text, *value));
-    if (FAILED(hr)) {
-        const HRESULT filled = GuardHResult([&] { FillFromErrorObject(prompt); });
-        static_cast<void>(filled);
-    }
-    return hr;
+    return CallHost(value, [&](IVelquorInfo& info) {
+        const HRESULT hr = info.TestValue(param, text, *value);
+        if (FAILED(hr)) {
+            const HRESULT filled = GuardHResult([&] { FillFromErrorObject(prompt); });
+            static_cast<void>(filled);
+        }
+        return hr;
+    });
 }
 
 long STDMETHODCALLTYPE CPVVelquorParamAdapter::GetNumGroups() {

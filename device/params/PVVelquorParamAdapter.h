@@ -73,6 +73,11 @@ private:
     [[nodiscard]] HRESULT Keep(HRESULT hr);
     static void ForgetErrorObject();
     [[nodiscard]] HRESULT WriteDeviceAndProject(Setter setter, long param, const VARIANT* value);
+    // The frame of every value call: value and host checked, no error object of an earlier call left
+    // to pass for this one's reason, and the result kept for GetLastErrorInfo.
+    template <class Call> [[nodiscard]] HRESULT CallHost(const VARIANT* value, Call&& call);
+    // As CallHost, for a call that fills value: it is cleared first.
+    template <class Call> [[nodiscard]] HRESULT ReadFromHost(VARIANT* value, Call&& call);
     void FillFromErrorObject(CPromptInfo* prompt) const;
 
     TComPtr<IVelquorInfo> m_spVelquorInfo;
