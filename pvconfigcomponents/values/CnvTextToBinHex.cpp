@@ -99,13 +99,11 @@ HRESULT CCnvTextToBinHex::ValidateValueForDataType(long value, int dataType) con
 HRESULT CCnvTextToBinHex::ValidateString(LPCWSTR text, CPromptInfo* prompt) const {
     const std::wstring whole = ToWide(text);
     if (whole.empty()) {
-        FillConversionPrompt(kPromptEmptyText, prompt);
-        return kPromptEmptyText;
+        return RefuseConversion(kPromptEmptyText, prompt);
     }
     for (wchar_t c : whole) {
         if (FAILED(IsValidChar(c))) {
-            FillConversionPrompt(kPromptInvalidRadixChar, prompt, whole.c_str());
-            return kPromptInvalidRadixChar;
+            return RefuseConversion(kPromptInvalidRadixChar, prompt, whole.c_str());
         }
     }
     return S_OK;
@@ -142,8 +140,7 @@ HRESULT CCnvTextToBinHex::GetBinaryDisplayWidth(int dataType, int* width) const 
 HRESULT CCnvTextToBinHex::SplitRadixText(LPCWSTR text, SplitText& split, CPromptInfo* prompt) const {
     split.whole = ToWide(text);
     if (split.whole.empty()) {
-        FillConversionPrompt(kPromptEmptyText, prompt);
-        return kPromptEmptyText;
+        return RefuseConversion(kPromptEmptyText, prompt);
     }
     const size_t hash = split.whole.find(L'#');
     if (hash == std::wstring::npos) {
@@ -153,8 +150,7 @@ HRESULT CCnvTextToBinHex::SplitRadixText(LPCWSTR text, SplitText& split, CPrompt
     }
     split.radix = TrimmedWide(split.whole.substr(0, hash));
     if (split.whole.find(L'#', hash + 1) != std::wstring::npos || split.radix.empty()) {
-        FillConversionPrompt(kPromptInvalidRadix, prompt, split.whole.c_str());
-        return kPromptInvalidRadix;
+        return RefuseConversion(kPromptInvalidRadix, prompt, split.whole.c_str());
     }
     split.digits = split.whole.substr(hash + 1);
     return S_OK;
@@ -170,8 +166,7 @@ HRESULT CCnvTextToBinHex::ParseRadix(const SplitText& split, int* radix, CPrompt
     } else if (split.radix == L"16") {
         *radix = 16;
     } else {
-        FillConversionPrompt(kPromptInvalidRadix, prompt, split.whole.c_str());
-        return kPromptInvalidRadix;
+        return RefuseConversion(kPromptInvalidRadix, prompt, split.whole.c_str());
     }
     return S_OK;
 }
@@ -179,8 +174,7 @@ HRESULT CCnvTextToBinHex::ParseRadix(const SplitText& split, int* radix, CPrompt
 HRESULT CCnvTextToBinHex::ValidateDigits(SplitText& split, int radix, CPromptInfo* prompt) const {
     split.digits = WithoutChars(split.digits, L"_ ");
     if (split.digits.empty()) {
-        FillConversionPrompt(kPromptEmptyText, prompt);
-        return kPromptEmptyText;
+        return RefuseConversion(kPromptEmptyText, prompt);
     }
     for (wchar_t c : split.digits) {
         if (SUCCEEDED(IsValidDigit(c, radix))) {
@@ -194,8 +188,7 @@ HRESULT CCnvTextToBinHex::ValidateDigits(SplitText& split, int radix, CPromptInf
         } else if (radix == 16) {
             code = kPromptInvalidHexDigit;
         }
-        FillConversionPrompt(code, prompt, split.whole.c_str());
-        return code;
+        return RefuseConversion(code, prompt, split.whole.c_str());
     }
     return S_OK;
 }
@@ -206,8 +199,7 @@ HRESULT CCnvTextToBinHex::ReportValueTooLarge(LPCWSTR text, int dataType, int ra
     if (FAILED(ConvertValueToText(-1, dataType, radix, largest))) {
         largest = CString(L"");
     }
-    FillConversionPrompt(kPromptTooLargeForDataType, prompt, text, largest);
-    return kPromptTooLargeForDataType;
+    return RefuseConversion(kPromptTooLargeForDataType, prompt, text, largest);
 }
 
 HRESULT CCnvTextToBinHex::ConvertTextToValue(LPCWSTR text, int dataType, long* value, CString& digits,

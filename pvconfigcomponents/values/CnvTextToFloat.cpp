@@ -48,28 +48,20 @@ HRESULT CCnvTextToFloat::ConvertTextToValue(const CString& text, float* out, CPr
     }
     const std::wstring given = ToWide(text);
     const std::wstring trimmed = TrimmedWide(given);
-    const HRESULT check = ValidateText(trimmed.c_str());
-    if (check == kPromptEmptyText) {
-        FillConversionPrompt(kPromptEmptyText, prompt);
-        return kPromptEmptyText;
-    }
+    const HRESULT check = CheckTypedText(given.c_str(), trimmed.c_str(), kPromptInvalidDecimal, prompt);
     if (FAILED(check)) {
-        FillConversionPrompt(kPromptInvalidDecimal, prompt, given.c_str());
-        return kPromptInvalidDecimal;
+        return check;
     }
     wchar_t* end = nullptr;
     const double value = std::wcstod(trimmed.c_str(), &end);
     if (!end || *end != L'\0') {
-        FillConversionPrompt(kPromptInvalidDecimal, prompt, given.c_str());
-        return kPromptInvalidDecimal;
+        return RefuseConversion(kPromptInvalidDecimal, prompt, given.c_str());
     }
     if (value > kLargestFloat) {
-        FillConversionPrompt(kPromptValueTooLarge, prompt, given.c_str(), kLargestFloatText);
-        return kPromptValueTooLarge;
+        return RefuseConversion(kPromptValueTooLarge, prompt, given.c_str(), kLargestFloatText);
     }
     if (value < -kLargestFloat) {
-        FillConversionPrompt(kPromptValueTooSmall, prompt, given.c_str(), kSmallestFloatText);
-        return kPromptValueTooSmall;
+        return RefuseConversion(kPromptValueTooSmall, prompt, given.c_str(), kSmallestFloatText);
     }
     *out = static_cast<float>(value);
     return S_OK;
@@ -109,18 +101,9 @@ HRESULT CCnvTextToFloat::ScaledValueToLong(LONGLONG value, long* out, CPromptInf
     if (!out) {
         return E_INVALIDARG;
     }
-    if (value > LONG_MAX || value < LONG_MIN) {
-        CString text;
-        ScaledValueToText(value, 0, text);
-        if (value > LONG_MAX) {
-            FillConversionPrompt(kPromptValueTooLarge, prompt, text, L"2147483647");
-            return kPromptValueTooLarge;
-        }
-        FillConversionPrompt(kPromptValueTooSmall, prompt, text, L"-2147483648");
-        return kPromptValueTooSmall;
-    }
-    *out = static_cast<long>(value);
-    return S_OK;
+    CString text;
+    ScaledValueToText(value, 0, text);
+    return NarrowToLong(value, text, out, prompt);
 }
 
 HRESULT CCnvTextToFloat::TextToScaledValue(const CString& text, int decimalPlaces, long scale, BOOL round,
@@ -193,17 +176,12 @@ HRESULT CCnvTextToFloat::ConvertTextToScaledLong(const CString& text, int decima
     if (!out) {
         return E_INVALIDARG;
     }
-    LONGLONG value = 0;
-    HRESULT hr = TextToScaledValue(text, decimalPlaces, ScaleOf(decimalPlaces), TRUE, &value, prompt);
+    long value = 0;
+    const HRESULT hr = ReadScaledLong(text, decimalPlaces, TRUE, &value, prompt);
     if (FAILED(hr)) {
         return hr;
     }
-    long narrow = 0;
-    hr = ScaledValueToLong(value, &narrow, prompt);
-    if (FAILED(hr)) {
-        return hr;
-    }
-    *out = narrow;
+    *out = value;
     return ScaledValueToText(value, decimalPlaces, canonical);
 }
 
@@ -212,8 +190,13 @@ HRESULT CCnvTextToFloat::TruncateTextToScaledLong(const CString& text, int decim
     if (!out) {
         return E_INVALIDARG;
     }
+    return ReadScaledLong(text, decimalPlaces, FALSE, out, prompt);
+}
+
+HRESULT CCnvTextToFloat::ReadScaledLong(const CString& text, int decimalPlaces, BOOL round, long* out,
+                                        CPromptInfo* prompt) const {
     LONGLONG value = 0;
-    const HRESULT hr = TextToScaledValue(text, decimalPlaces, ScaleOf(decimalPlaces), FALSE, &value, prompt);
+    const HRESULT hr = TextToScaledValue(text, decimalPlaces, ScaleOf(decimalPlaces), round, &value, prompt);
     if (FAILED(hr)) {
         return hr;
     }

@@ -37,4 +37,9 @@ public:
     // Printed with one more digit, then rounded half up: 1.25 with one place gives 1.3. The text is
     // left as it was when the value has no such text (too large, not a number).
     void FormatFloat(float value, int decimalPlaces, CString& out) const;
+
+private:
+    // The text as a scaled long, rounded on the first dropped digit or truncated.
+    [[nodiscard]] HRESULT ReadScaledLong(const CString& text, int decimalPlaces, BOOL round, long* out,
+                                         CPromptInfo* prompt) const;
 };

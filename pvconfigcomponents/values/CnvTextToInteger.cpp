@@ -5,7 +5,6 @@
 #include "pvconfigcomponents/values/WideText.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
@@ -21,14 +20,9 @@ HRESULT CCnvTextToInteger::ConvertTextToValue(LPCWSTR text, LONGLONG* out, CProm
     }
     const std::wstring given = ToWide(text);
     const std::wstring trimmed = TrimmedWide(given);
-    const HRESULT check = ValidateText(trimmed.c_str());
-    if (check == kPromptEmptyText) {
-        FillConversionPrompt(kPromptEmptyText, prompt);
-        return kPromptEmptyText;
-    }
+    const HRESULT check = CheckTypedText(given.c_str(), trimmed.c_str(), kPromptInvalidInteger, prompt);
     if (FAILED(check)) {
-        FillConversionPrompt(kPromptInvalidInteger, prompt, given.c_str());
-        return kPromptInvalidInteger;
+        return check;
     }
 
     if (_set_errno(0) != 0) {
@@ -47,8 +41,7 @@ HRESULT CCnvTextToInteger::ConvertTextToValue(LPCWSTR text, LONGLONG* out, CProm
     }
     // The checks above leave only digits behind one optional sign, so the whole text is consumed.
     if (!end || *end != L'\0') {
-        FillConversionPrompt(kPromptInvalidInteger, prompt, given.c_str());
-        return kPromptInvalidInteger;
+        return RefuseConversion(kPromptInvalidInteger, prompt, given.c_str());
     }
     *out = value;
     return S_OK;
@@ -63,16 +56,7 @@ HRESULT CCnvTextToInteger::ConvertTextToLong(LPCWSTR text, long* out, CPromptInf
     if (FAILED(hr)) {
         return hr;
     }
-    if (value > LONG_MAX) {
-        FillConversionPrompt(kPromptValueTooLarge, prompt, ToWide(text).c_str(), L"2147483647");
-        return kPromptValueTooLarge;
-    }
-    if (value < LONG_MIN) {
-        FillConversionPrompt(kPromptValueTooSmall, prompt, ToWide(text).c_str(), L"-2147483648");
-        return kPromptValueTooSmall;
-    }
-    *out = static_cast<long>(value);
-    return S_OK;
+    return NarrowToLong(value, ToWide(text).c_str(), out, prompt);
 }
 
 HRESULT CCnvTextToInteger::ConvertValueToText(long value, CString& out) const {

@@ -4,6 +4,7 @@
 #include "pvconfigcomponents/values/ConversionCodes.h"
 #include "pvconfigcomponents/values/WideText.h"
 
+#include <climits>
 #include <clocale>
 
 HRESULT CCnvTextToValue::IsValidChar(wchar_t c) const {
@@ -80,9 +81,32 @@ wchar_t CCnvTextToValue::GetDecimalPoint() {
     return static_cast<wchar_t>(static_cast<unsigned char>(conventions->decimal_point[0]));
 }
 
-void FillConversionPrompt(HRESULT code, CPromptInfo* prompt, LPCWSTR insert1, LPCWSTR insert2) {
+HRESULT CCnvTextToValue::CheckTypedText(LPCWSTR given, LPCWSTR trimmed, HRESULT invalid,
+                                        CPromptInfo* prompt) const {
+    const HRESULT check = ValidateText(trimmed);
+    if (check == kPromptEmptyText) {
+        return RefuseConversion(kPromptEmptyText, prompt);
+    }
+    if (FAILED(check)) {
+        return RefuseConversion(invalid, prompt, given);
+    }
+    return S_OK;
+}
+
+HRESULT CCnvTextToValue::NarrowToLong(LONGLONG value, LPCWSTR shown, long* out, CPromptInfo* prompt) {
+    if (value > LONG_MAX) {
+        return RefuseConversion(kPromptValueTooLarge, prompt, shown, L"2147483647");
+    }
+    if (value < LONG_MIN) {
+        return RefuseConversion(kPromptValueTooSmall, prompt, shown, L"-2147483648");
+    }
+    *out = static_cast<long>(value);
+    return S_OK;
+}
+
+HRESULT RefuseConversion(HRESULT code, CPromptInfo* prompt, LPCWSTR insert1, LPCWSTR insert2) {
     if (!prompt) {
-        return;
+        return code;
     }
     if (insert2) {
         static_cast<void>(GetPromptInfo(code, insert1 ? insert1 : L"", insert2, prompt));
@@ -91,4 +115,5 @@ void FillConversionPrompt(HRESULT code, CPromptInfo* prompt, LPCWSTR insert1, LP
     } else {
         static_cast<void>(GetPromptInfo(code, prompt));
     }
+    return code;
 }

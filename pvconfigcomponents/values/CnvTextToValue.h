@@ -27,9 +27,16 @@ public:
 
 protected:
     CCnvTextToValue() = default;
+
+    // The checks of a typed text before it is parsed: S_OK, or the refusal of an empty text, or invalid
+    // with the text as given.
+    [[nodiscard]] HRESULT CheckTypedText(LPCWSTR given, LPCWSTR trimmed, HRESULT invalid,
+                                         CPromptInfo* prompt) const;
+    // value as a long; beyond the 32-bit range it is refused as too large or too small, naming shown.
+    [[nodiscard]] static HRESULT NarrowToLong(LONGLONG value, LPCWSTR shown, long* out, CPromptInfo* prompt);
 };
 
-// Fills the prompt, when one is given, from the host's prompt service. A failed lookup leaves the
-// caller's verdict as it is, so its result is not passed on.
-void FillConversionPrompt(HRESULT code, CPromptInfo* prompt, LPCWSTR insert1 = nullptr,
-                          LPCWSTR insert2 = nullptr);
+// Answers code, the refusal of a text, with the prompt filled, when one is given, from the host's prompt
+// service. A failed lookup leaves the refusal as it is.
+[[nodiscard]] HRESULT RefuseConversion(HRESULT code, CPromptInfo* prompt, LPCWSTR insert1 = nullptr,
+                                       LPCWSTR insert2 = nullptr);
