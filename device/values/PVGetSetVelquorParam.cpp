@@ -92,7 +92,12 @@ CString DecimalText(long value) {
 }
 
 bool HoldsRadixPrefix(const CString& text) {
-    return text.Find(L"2#") >= 0 || text.Find(L"8#") >= 0 || text.Find(L"16#") >= 0;
+    for (const int radix : {2, 8, 16}) {
+        if (text.Find(CCnvTextToBinHex::RadixPrefix(radix)) >= 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 CVariant SingleVariant(float value) {

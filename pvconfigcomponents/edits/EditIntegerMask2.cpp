@@ -31,24 +31,7 @@ HRESULT CEditIntegerMask2::IsValidChar(wchar_t c) {
     if (c == L'+' || c == L'-') {
         return S_OK;
     }
-    bool digit = false;
-    switch (m_radix) {
-    case 2:
-        digit = c == L'0' || c == L'1';
-        break;
-    case 8:
-        digit = c >= L'0' && c <= L'7';
-        break;
-    case 10:
-        digit = c >= L'0' && c <= L'9';
-        break;
-    case 16:
-        digit = (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F') || (c >= L'a' && c <= L'f');
-        break;
-    default:
-        break;
-    }
-    return digit ? S_OK : E_FAIL;
+    return SUCCEEDED(CCnvTextToBinHex::GetInstance()->IsValidDigit(c, m_radix)) ? S_OK : E_FAIL;
 }
 
 HRESULT CEditIntegerMask2::ValidateText(const CString& text) {
@@ -60,21 +43,8 @@ HRESULT CEditIntegerMask2::ValidateText(const CString& text) {
 }
 
 CString CEditIntegerMask2::WithRadixPrefix(const CString& text) const {
-    const wchar_t* prefix = nullptr;
-    switch (m_radix) {
-    case 2:
-        prefix = L"2#";
-        break;
-    case 8:
-        prefix = L"8#";
-        break;
-    case 16:
-        prefix = L"16#";
-        break;
-    default:
-        return text;
-    }
-    if (text.Find(prefix) != -1) {
+    const LPCWSTR prefix = CCnvTextToBinHex::RadixPrefix(m_radix);
+    if (!prefix || !*prefix || text.Find(prefix) != -1) {
         return text;
     }
     return CString(prefix) + text;

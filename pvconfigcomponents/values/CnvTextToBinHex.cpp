@@ -254,22 +254,30 @@ CString CCnvTextToBinHex::GroupDigits(const CString& digits, int radix) {
     return ToCString(text);
 }
 
-HRESULT CCnvTextToBinHex::AddRadixPrefix(CString& text, int radix) const {
+LPCWSTR CCnvTextToBinHex::RadixPrefix(int radix) {
     switch (radix) {
-    case 10:
-        return S_OK;
     case 2:
-        text = CString(L"2#") + GroupDigits(text, radix);
-        return S_OK;
+        return L"2#";
     case 8:
-        text = CString(L"8#") + GroupDigits(text, radix);
-        return S_OK;
+        return L"8#";
+    case 10:
+        return L"";
     case 16:
-        text = CString(L"16#") + GroupDigits(text, radix);
-        return S_OK;
+        return L"16#";
     default:
+        return nullptr;
+    }
+}
+
+HRESULT CCnvTextToBinHex::AddRadixPrefix(CString& text, int radix) const {
+    const LPCWSTR prefix = RadixPrefix(radix);
+    if (!prefix) {
         return E_FAIL;
     }
+    if (*prefix) {
+        text = CString(prefix) + GroupDigits(text, radix);
+    }
+    return S_OK;
 }
 
 HRESULT CCnvTextToBinHex::ConvertValueToText(long value, int dataType, int radix, CString& out) const {

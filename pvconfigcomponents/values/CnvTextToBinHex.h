@@ -23,6 +23,8 @@ public:
     [[nodiscard]] HRESULT IsValidChar(wchar_t c) const;
     // E_FAIL for a radix other than 2, 8, 10 and 16.
     [[nodiscard]] HRESULT IsValidDigit(wchar_t c, int radix) const;
+    // "2#", "8#" or "16#"; empty for radix 10, which is written without one, and null for any other.
+    [[nodiscard]] static LPCWSTR RadixPrefix(int radix);
     [[nodiscard]] HRESULT ValidateValueForDataType(long value, int dataType) const;
     [[nodiscard]] HRESULT ValidateString(LPCWSTR text, CPromptInfo* prompt) const;
     // The digits of the type's largest unsigned value in the radix.
