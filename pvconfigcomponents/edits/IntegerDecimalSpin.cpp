@@ -32,12 +32,8 @@ HRESULT CIntegerDecimalSpin::GetValue(long* out, CPromptInfo* prompt) {
     if (!out) {
         return E_INVALIDARG;
     }
-    CString text;
-    GetWindowText(text);
     long value = 0;
-    CString canonical;
-    const HRESULT hr = CCnvTextToFloat::GetInstance()->ConvertTextToScaledLong(text, m_nDecimalPlaces, &value,
-                                                                               canonical, prompt);
+    const HRESULT hr = ReadWindowValue(&value, prompt);
     if (FAILED(hr)) {
         return hr;
     }
@@ -50,14 +46,8 @@ HRESULT CIntegerDecimalSpin::SetDecimalPlaces(int decimalPlaces) {
     if (decimalPlaces < kMinDecimalPlaces || decimalPlaces > kMaxDecimalPlaces) {
         return E_FAIL;
     }
-    CString text;
-    if (GetSafeHwnd()) {
-        GetWindowText(text);
-    }
     long value = 0;
-    CString canonical;
-    const bool readable = GetSafeHwnd() && SUCCEEDED(CCnvTextToFloat::GetInstance()->ConvertTextToScaledLong(
-                                               text, m_nDecimalPlaces, &value, canonical, nullptr));
+    const bool readable = GetSafeHwnd() && SUCCEEDED(ReadWindowValue(&value, nullptr));
     // The places change even when the text cannot be read ("??" while a value is unknown), so that the
     // next value is shown and read with the places the owner asked for.
     m_nDecimalPlaces = decimalPlaces;
@@ -72,11 +62,6 @@ int CIntegerDecimalSpin::GetDecimalPlaces() {
     return m_nDecimalPlaces;
 }
 
-HRESULT CIntegerDecimalSpin::NormalizeValueText(CString& text) {
-    BOOL changed = FALSE;
-    return m_pEditMask ? m_pEditMask->NormalizeValueText(text, &changed, nullptr) : E_FAIL;
-}
-
 HRESULT CIntegerDecimalSpin::ParseValue(const CString& text, LONGLONG* out, CPromptInfo* prompt) {
     CString canonical;
     return CCnvTextToFloat::GetInstance()->ConvertTextToScaledValue(text, m_nDecimalPlaces, out, canonical,
@@ -87,26 +72,8 @@ HRESULT CIntegerDecimalSpin::FormatValue(LONGLONG value, CString& out) {
     return CCnvTextToFloat::GetInstance()->ScaledValueToText(value, m_nDecimalPlaces, out);
 }
 
-void CIntegerDecimalSpin::ShowValue(LONGLONG value) {
-    CString text;
-    if (SUCCEEDED(FormatValue(value, text))) {
-        ShowText(text, value);
-    }
-}
-
-void CIntegerDecimalSpin::PreSubclassWindow() {
-    CSpinEdit::PreSubclassWindow();
-    ShowValue(0);
-}
-
-void CIntegerDecimalSpin::OnKillFocus(CWnd* newFocus) {
-    CSpinEdit::OnKillFocus(newFocus);
-    CString text;
-    GetWindowText(text);
-    long value = 0;
+HRESULT CIntegerDecimalSpin::ConvertText(const CString& text, long* out, CPromptInfo* prompt) const {
     CString canonical;
-    if (SUCCEEDED(CCnvTextToFloat::GetInstance()->ConvertTextToScaledLong(text, m_nDecimalPlaces, &value,
-                                                                          canonical, nullptr))) {
-        ShowValue(value);
-    }
+    return CCnvTextToFloat::GetInstance()->ConvertTextToScaledLong(text, m_nDecimalPlaces, out, canonical,
+                                                                   prompt);
 }

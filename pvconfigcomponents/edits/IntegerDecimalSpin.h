@@ -21,16 +21,13 @@ public:
     // E_FAIL outside 1 to 5; the value shown keeps its integer: 12.5 becomes 1.25 with two places.
     virtual HRESULT SetDecimalPlaces(int decimalPlaces);
     [[nodiscard]] virtual int GetDecimalPlaces();
-    virtual HRESULT NormalizeValueText(CString& text);
 
     HRESULT ParseValue(const CString& text, LONGLONG* out, CPromptInfo* prompt) override;
     HRESULT FormatValue(LONGLONG value, CString& out) override;
 
 protected:
-    void ShowValue(LONGLONG value);
-
-    void PreSubclassWindow() override;
-    void OnKillFocus(CWnd* newFocus) override;
+    // Rounded on the first dropped digit.
+    [[nodiscard]] HRESULT ConvertText(const CString& text, long* out, CPromptInfo* prompt) const override;
 
 private:
     int m_nDecimalPlaces = 1;

@@ -40,10 +40,8 @@ HRESULT CIntegerSpin::GetValue(long* out, CPromptInfo* prompt) {
     if (!out) {
         return E_INVALIDARG;
     }
-    CString text;
-    GetWindowText(text);
     long value = 0;
-    const HRESULT hr = ConvertText(text, &value, prompt);
+    const HRESULT hr = ReadWindowValue(&value, prompt);
     if (SUCCEEDED(hr)) {
         *out = value;
     }
@@ -52,11 +50,6 @@ HRESULT CIntegerSpin::GetValue(long* out, CPromptInfo* prompt) {
 
 void CIntegerSpin::SetZeroPad(BOOL zeroPad) {
     m_bZeroPad = zeroPad;
-}
-
-HRESULT CIntegerSpin::NormalizeValueText(CString& text) {
-    BOOL changed = FALSE;
-    return m_pEditMask ? m_pEditMask->NormalizeValueText(text, &changed, nullptr) : E_FAIL;
 }
 
 HRESULT CIntegerSpin::ParseValue(const CString& text, LONGLONG* out, CPromptInfo* prompt) {
@@ -82,23 +75,4 @@ CString CIntegerSpin::Format(long value) {
     }
     std::swprintf(text, std::size(text), L"%0*ld", width, value);
     return CString(text);
-}
-
-void CIntegerSpin::ShowValue(long value) {
-    ShowText(Format(value), value);
-}
-
-void CIntegerSpin::PreSubclassWindow() {
-    CSpinEdit::PreSubclassWindow();
-    ShowValue(0);
-}
-
-void CIntegerSpin::OnKillFocus(CWnd* newFocus) {
-    CSpinEdit::OnKillFocus(newFocus);
-    CString text;
-    GetWindowText(text);
-    long value = 0;
-    if (SUCCEEDED(ConvertText(text, &value, nullptr))) {
-        ShowValue(value);
-    }
 }

@@ -15,18 +15,12 @@ public:
     // The window text is not rewritten; out stays as it was on failure.
     [[nodiscard]] virtual HRESULT GetValue(long* out, CPromptInfo* prompt);
     virtual void SetZeroPad(BOOL zeroPad);
-    virtual HRESULT NormalizeValueText(CString& text);
 
     HRESULT ParseValue(const CString& text, LONGLONG* out, CPromptInfo* prompt) override;
     HRESULT FormatValue(LONGLONG value, CString& out) override;
 
 protected:
-    // The conversion of the window text that this spin uses, for subclasses.
-    [[nodiscard]] HRESULT ConvertText(const CString& text, long* out, CPromptInfo* prompt) const;
-    void ShowValue(long value);
-
-    void PreSubclassWindow() override;
-    void OnKillFocus(CWnd* newFocus) override;
+    [[nodiscard]] HRESULT ConvertText(const CString& text, long* out, CPromptInfo* prompt) const override;
 
 private:
     [[nodiscard]] CString Format(long value);

@@ -54,6 +54,11 @@ void CSpinEdit::OnValidChar(UINT /*c*/, UINT /*repeatCount*/, UINT /*flags*/) {
 
 void CSpinEdit::OnSpinUpdate() {}
 
+HRESULT CSpinEdit::NormalizeValueText(CString& text) {
+    BOOL changed = FALSE;
+    return m_pEditMask ? m_pEditMask->NormalizeValueText(text, &changed, nullptr) : E_FAIL;
+}
+
 void CSpinEdit::PreSubclassWindow() {
     if (CWnd* parent = GetParent()) {
         m_wndSpin.SubclassDlgItem(m_nBuddyId, parent);
@@ -72,6 +77,7 @@ void CSpinEdit::PreSubclassWindow() {
     m_llCurrent = 0;
     ComputeStep();
     CValidateEdit::PreSubclassWindow();
+    ShowValue(0);
 }
 
 void CSpinEdit::OnEnable(BOOL enable) {
@@ -91,6 +97,10 @@ void CSpinEdit::OnShowWindow(BOOL show, UINT status) {
 void CSpinEdit::OnKillFocus(CWnd* newFocus) {
     CValidateEdit::OnKillFocus(newFocus);
     OnSpinUpdate();
+    long value = 0;
+    if (SUCCEEDED(ReadWindowValue(&value, nullptr))) {
+        ShowValue(value);
+    }
 }
 
 void CSpinEdit::ApplyRange(LONGLONG a, LONGLONG b) {
@@ -140,6 +150,19 @@ void CSpinEdit::ShowText(const CString& text, LONGLONG value) {
     SendMessage(EM_SETSEL, length, length);
     SendMessage(EM_SCROLLCARET);
     m_llCurrent = value;
+}
+
+void CSpinEdit::ShowValue(LONGLONG value) {
+    CString text;
+    if (SUCCEEDED(FormatValue(value, text))) {
+        ShowText(text, value);
+    }
+}
+
+HRESULT CSpinEdit::ReadWindowValue(long* out, CPromptInfo* prompt) {
+    CString text;
+    GetWindowText(text);
+    return ConvertText(text, out, prompt);
 }
 
 LRESULT CSpinEdit::OnDeltaPos(const NMUPDOWN* notify) {

@@ -37,6 +37,8 @@ public:
     virtual void OnSpinUpdate();
     virtual HRESULT ParseValue(const CString& text, LONGLONG* out, CPromptInfo* prompt) = 0;
     virtual HRESULT FormatValue(LONGLONG value, CString& out) = 0;
+    // The mask's check of the text; the text only loses leading zeros.
+    virtual HRESULT NormalizeValueText(CString& text);
 
     // The button's UDN_DELTAPOS; answers 1 so that the button keeps its position.
     LRESULT OnDeltaPos(const NMUPDOWN* notify);
@@ -65,6 +67,7 @@ protected:
     void PreSubclassWindow() override;
     void OnEnable(BOOL enable) override;
     void OnShowWindow(BOOL show, UINT status) override;
+    // Shows the value again in the spin's form, once OnSpinUpdate has run.
     void OnKillFocus(CWnd* newFocus) override;
 
     // Bounds given backwards make the arrows count the other way. Recomputes the step and the sign
@@ -73,6 +76,12 @@ protected:
     [[nodiscard]] LONGLONG ClampToRange(LONGLONG value) const;
     // Sets the text, puts the caret at its end and makes the value the current one.
     void ShowText(const CString& text, LONGLONG value);
+    // The value in the spin's form, when it has one.
+    void ShowValue(LONGLONG value);
+    // A text as the long the owner reads; unlike ParseValue it refuses what a long cannot hold.
+    [[nodiscard]] virtual HRESULT ConvertText(const CString& text, long* out, CPromptInfo* prompt) const = 0;
+    // The window text through ConvertText.
+    [[nodiscard]] HRESULT ReadWindowValue(long* out, CPromptInfo* prompt);
 
 private:
     void ComputeStep();
