@@ -2,7 +2,6 @@
 
 #include "platform/classlib/String.h"
 #include "pvconfigcomponents/values/CnvTextToBinHex.h"
-#include "pvconfigcomponents/values/CnvTextToValue.h"
 
 #include <memory>
 
@@ -51,20 +50,13 @@ CString CEditIntegerMask2::WithRadixPrefix(const CString& text) const {
 }
 
 HRESULT CEditIntegerMask2::NormalizeValueText(CString& text, BOOL* changed, CPromptInfo* prompt) {
-    if (!changed) {
-        return E_INVALIDARG;
-    }
-    *changed = FALSE;
-    long value = 0;
-    CString digits;
-    int radix = 0;
-    const HRESULT hr = CCnvTextToBinHex::GetInstance()->ConvertTextToValue(WithRadixPrefix(text), m_dataType,
-                                                                           &value, digits, &radix, prompt);
-    if (FAILED(hr)) {
-        return hr;
-    }
-    *changed = CCnvTextToValue::StripLeadingZeros(text);
-    return S_OK;
+    return StripZerosOnceRead(text, changed, [&] {
+        long value = 0;
+        CString digits;
+        int radix = 0;
+        return CCnvTextToBinHex::GetInstance()->ConvertTextToValue(WithRadixPrefix(text), m_dataType, &value,
+                                                                   digits, &radix, prompt);
+    });
 }
 
 void CEditIntegerMask2::ConvertToRadixText(LPCWSTR text, CString* out) {

@@ -11,17 +11,10 @@ CEditIntegerMask* CEditIntegerMask::GetInstance() {
 }
 
 HRESULT CEditIntegerMask::NormalizeValueText(CString& text, BOOL* changed, CPromptInfo* prompt) {
-    if (!changed) {
-        return E_INVALIDARG;
-    }
-    *changed = FALSE;
-    long value = 0;
-    const HRESULT hr = CCnvTextToInteger::GetInstance()->ConvertTextToLong(text, &value, prompt);
-    if (FAILED(hr)) {
-        return hr;
-    }
-    *changed = CCnvTextToValue::StripLeadingZeros(text);
-    return S_OK;
+    return StripZerosOnceRead(text, changed, [&] {
+        long value = 0;
+        return CCnvTextToInteger::GetInstance()->ConvertTextToLong(text, &value, prompt);
+    });
 }
 
 HRESULT CEditIntegerMask::IsValidChar(wchar_t c) {
@@ -38,17 +31,10 @@ CEditFloatMask* CEditFloatMask::GetInstance() {
 }
 
 HRESULT CEditFloatMask::NormalizeValueText(CString& text, BOOL* changed, CPromptInfo* prompt) {
-    if (!changed) {
-        return E_INVALIDARG;
-    }
-    *changed = FALSE;
-    float value = 0.0F;
-    const HRESULT hr = CCnvTextToFloat::GetInstance()->ConvertTextToValue(text, &value, prompt);
-    if (FAILED(hr)) {
-        return hr;
-    }
-    *changed = CCnvTextToValue::StripLeadingZeros(text);
-    return S_OK;
+    return StripZerosOnceRead(text, changed, [&] {
+        float value = 0.0F;
+        return CCnvTextToFloat::GetInstance()->ConvertTextToValue(text, &value, prompt);
+    });
 }
 
 HRESULT CEditFloatMask::IsValidChar(wchar_t c) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "include/IPVGetSetValue.h"
+#include "pvconfigcomponents/values/CnvTextToValue.h"
 
 class CEditValueMask : public IEditMask {
 public:
@@ -11,4 +12,19 @@ public:
 
 protected:
     CEditValueMask() = default;
+
+    // The body of NormalizeValueText: once read() has accepted the text, it loses its leading zeros and
+    // changed tells whether it did.
+    template <class Read> static HRESULT StripZerosOnceRead(CString& text, BOOL* changed, Read&& read) {
+        if (!changed) {
+            return E_INVALIDARG;
+        }
+        *changed = FALSE;
+        const HRESULT hr = read();
+        if (FAILED(hr)) {
+            return hr;
+        }
+        *changed = CCnvTextToValue::StripLeadingZeros(text);
+        return S_OK;
+    }
 };
