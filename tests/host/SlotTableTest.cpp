@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -163,44 +166,60 @@ constexpr CSlotCase kStringSlots[] = {SLOT0(3, Reserved3), SLOT0(6, Reserved6),
                                       SLOT(7, GetString, long, BSTR*), SLOT(8, SetOption, VARIANT_BOOL)};
 constexpr CSlotCase kLocaleSlots[] = {SLOT0(3, Reserved3), SLOT0(7, Reserved7), SLOT(8, SetLCID, LCID)};
 
-// The simulated starter's device-access object, which the module lends: its calls are recorded in the
-// host's log like every host object's.
-constexpr CSlotCase kSimVelquorInfoSlots[] = {
-    SLOT0(3, Reserved),
-    SLOT0(6, Reserved),
-    SLOT(7, GetNumParameters, long*),
-    SLOT(8, GetParameterData, long, BSTR, VARIANT*),
-    SLOT(9, GetCurrentValue, long, VARIANT*),
-    SLOT(10, GetValue, long, BSTR, VARIANT*),
-    SLOT(11, SetValue, long, BSTR, VARIANT),
-    SLOT(12, GetCurrentRawValue, long, VARIANT*),
-    SLOT(13, GetRawValue, long, BSTR, VARIANT*),
-    SLOT(14, SetRawValue, long, BSTR, VARIANT),
-    SLOT(15, TestValue, long, BSTR, VARIANT),
-    SLOT(16, GetNumParameterEnums, long, long*),
-    SLOT(17, GetParameterEnumValue, long, long, long*),
-    SLOT(18, GetParameterEnumText, long, long, BSTR*),
-    SLOT(19, CheckValue, long, BSTR, VARIANT),
-    SLOT(20, GetNumGroups, long*),
-    SLOT(21, GetGroupName, long, BSTR*),
-    SLOT(22, GetGroupMembers, long, VARIANT*),
-    SLOT(23, GetExtendedProperty, BSTR, VARIANT*),
-    SLOT(24, SetExtendedProperty, BSTR, VARIANT),
-    SLOT0(25, Reserved),
-    SLOT0(26, Commit),
-    SLOT0(27, InitializeExtendedProperties),
-    SLOT(28, GetDeviceStrings, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*),
-    SLOT(29, SetOnline, VARIANT_BOOL),
-    SLOT(30, IsDeviceAvailable, VARIANT_BOOL*),
-    SLOT(31, IsDeviceRunning, VARIANT_BOOL*),
-    SLOT(32, GetDeviceStatusMessage, VARIANT_BOOL*, BSTR*),
-    SLOT(33, GetDeviceStateFlag, VARIANT_BOOL*),
-    SLOT(34, IsDeviceWriteEnabled, VARIANT_BOOL*),
-    SLOT(35, ReadAttribute, long, long, long, BSTR, long, VARIANT*),
-    SLOT(36, WriteAttribute, long, long, long, BSTR, VARIANT),
-    SLOT0(37, Reserved),
-    SLOT(38, WriteReport, long, BSTR, BSTR),
+// IVelquorInfo as the host lays it out. Its two implementations, the simulated starter's device-access
+// object that the module lends and this test's recording one, log a reserved slot under names of their own.
+struct CReservedNames {
+    const wchar_t* slot3;
+    const wchar_t* slot6;
+    const wchar_t* slot25;
+    const wchar_t* slot37;
 };
+
+constexpr auto VelquorInfoSlots(const CReservedNames& reserved) {
+    const CSlotCase slots[] = {
+        {3, reserved.slot3, Zero<>},
+        {6, reserved.slot6, Zero<>},
+        SLOT(7, GetNumParameters, long*),
+        SLOT(8, GetParameterData, long, BSTR, VARIANT*),
+        SLOT(9, GetCurrentValue, long, VARIANT*),
+        SLOT(10, GetValue, long, BSTR, VARIANT*),
+        SLOT(11, SetValue, long, BSTR, VARIANT),
+        SLOT(12, GetCurrentRawValue, long, VARIANT*),
+        SLOT(13, GetRawValue, long, BSTR, VARIANT*),
+        SLOT(14, SetRawValue, long, BSTR, VARIANT),
+        SLOT(15, TestValue, long, BSTR, VARIANT),
+        SLOT(16, GetNumParameterEnums, long, long*),
+        SLOT(17, GetParameterEnumValue, long, long, long*),
+        SLOT(18, GetParameterEnumText, long, long, BSTR*),
+        SLOT(19, CheckValue, long, BSTR, VARIANT),
+        SLOT(20, GetNumGroups, long*),
+        SLOT(21, GetGroupName, long, BSTR*),
+        SLOT(22, GetGroupMembers, long, VARIANT*),
+        SLOT(23, GetExtendedProperty, BSTR, VARIANT*),
+        SLOT(24, SetExtendedProperty, BSTR, VARIANT),
+        {25, reserved.slot25, Zero<>},
+        SLOT0(26, Commit),
+        SLOT0(27, InitializeExtendedProperties),
+        SLOT(28, GetDeviceStrings, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*),
+        SLOT(29, SetOnline, VARIANT_BOOL),
+        SLOT(30, IsDeviceAvailable, VARIANT_BOOL*),
+        SLOT(31, IsDeviceRunning, VARIANT_BOOL*),
+        SLOT(32, GetDeviceStatusMessage, VARIANT_BOOL*, BSTR*),
+        SLOT(33, GetDeviceStateFlag, VARIANT_BOOL*),
+        SLOT(34, IsDeviceWriteEnabled, VARIANT_BOOL*),
+        SLOT(35, ReadAttribute, long, long, long, BSTR, long, VARIANT*),
+        SLOT(36, WriteAttribute, long, long, long, BSTR, VARIANT),
+        {37, reserved.slot37, Zero<>},
+        SLOT(38, WriteReport, long, BSTR, BSTR),
+    };
+    std::array<CSlotCase, sizeof(slots) / sizeof(slots[0])> table{};
+    std::copy(std::begin(slots), std::end(slots), table.begin());
+    return table;
+}
+
+constexpr auto kSimVelquorInfoSlots = VelquorInfoSlots({L"Reserved", L"Reserved", L"Reserved", L"Reserved"});
+constexpr auto kVelquorInfoSlots =
+    VelquorInfoSlots({L"Reserved3", L"Reserved6", L"Reserved25", L"Reserved37"});
 
 class SlotTable : public testing::Test {
 protected:
@@ -320,43 +339,6 @@ public:
 
 private:
     CCallLog& m_log;
-};
-
-constexpr CSlotCase kVelquorInfoSlots[] = {
-    SLOT0(3, Reserved3),
-    SLOT0(6, Reserved6),
-    SLOT(7, GetNumParameters, long*),
-    SLOT(8, GetParameterData, long, BSTR, VARIANT*),
-    SLOT(9, GetCurrentValue, long, VARIANT*),
-    SLOT(10, GetValue, long, BSTR, VARIANT*),
-    SLOT(11, SetValue, long, BSTR, VARIANT),
-    SLOT(12, GetCurrentRawValue, long, VARIANT*),
-    SLOT(13, GetRawValue, long, BSTR, VARIANT*),
-    SLOT(14, SetRawValue, long, BSTR, VARIANT),
-    SLOT(15, TestValue, long, BSTR, VARIANT),
-    SLOT(16, GetNumParameterEnums, long, long*),
-    SLOT(17, GetParameterEnumValue, long, long, long*),
-    SLOT(18, GetParameterEnumText, long, long, BSTR*),
-    SLOT(19, CheckValue, long, BSTR, VARIANT),
-    SLOT(20, GetNumGroups, long*),
-    SLOT(21, GetGroupName, long, BSTR*),
-    SLOT(22, GetGroupMembers, long, VARIANT*),
-    SLOT(23, GetExtendedProperty, BSTR, VARIANT*),
-    SLOT(24, SetExtendedProperty, BSTR, VARIANT),
-    SLOT0(25, Reserved25),
-    SLOT0(26, Commit),
-    SLOT0(27, InitializeExtendedProperties),
-    SLOT(28, GetDeviceStrings, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*),
-    SLOT(29, SetOnline, VARIANT_BOOL),
-    SLOT(30, IsDeviceAvailable, VARIANT_BOOL*),
-    SLOT(31, IsDeviceRunning, VARIANT_BOOL*),
-    SLOT(32, GetDeviceStatusMessage, VARIANT_BOOL*, BSTR*),
-    SLOT(33, GetDeviceStateFlag, VARIANT_BOOL*),
-    SLOT(34, IsDeviceWriteEnabled, VARIANT_BOOL*),
-    SLOT(35, ReadAttribute, long, long, long, BSTR, long, VARIANT*),
-    SLOT(36, WriteAttribute, long, long, long, BSTR, VARIANT),
-    SLOT0(37, Reserved37),
-    SLOT(38, WriteReport, long, BSTR, BSTR),
 };
 
 constexpr CSlotCase kChildSlots[] = {
