@@ -1,9 +1,9 @@
 // Keyboard, mouse and paint handling of the device pages.
 #include "CustomPages/base/PVPageVelquorBase.h"
 
-#include "pvconfigcomponents/drawing/TransparentBitmap.h"
 #include "platform/classlib/Dc.h"
 #include "pvconfigcomponents/drawing/MemDC.h"
+#include "pvconfigcomponents/drawing/TransparentBitmap.h"
 #include "resources/resource.h"
 
 BOOL CPVPageVelquorBase::OnCommand(WPARAM wParam, LPARAM lParam) {
