@@ -1,6 +1,8 @@
 #include "PVGrid/grid/GridWndEx.h"
 
 #include "platform/gridkit/controls/GXControl.h"
+#include "platform/gridkit/style/GXStylesMap.h"
+#include "platform/gridkit/style/GXUserAttribute.h"
 #include "platform/logger/QevLog.h"
 #include "PVGrid/accessibility/GridProviders.h"
 #include "PVGrid/grid/CellControlIds.h"
@@ -346,6 +348,9 @@ BOOL CGridWndEx::EnableMultilineGridToolTips(BOOL enable) {
         QEV_LOG_ERROR(L"Error: Failed to initialize tooltips.");
         return FALSE;
     }
+    // A cell's tooltip text wraps and sizes its tip to the text.
+    GetParam()->GetStylesMap()->AddUserAttribute(kUserAttrToolTipText,
+                                                 CGXStyle().SetWrapText(TRUE).SetAutoSize(TRUE));
     return TRUE;
 }
 

@@ -3,6 +3,8 @@
 #include "tests/pvgrid/GridFixture.h"
 
 #include "platform/gridkit/controls/GXControl.h"
+#include "platform/gridkit/style/GXStylesMap.h"
+#include "platform/gridkit/style/GXUserAttribute.h"
 #include "PVGrid/cells/Cell.h"
 #include "PVGrid/controls/EditControl.h"
 #include "PVGrid/grid/CellControlIds.h"
@@ -183,3 +185,15 @@ TEST_F(GridTest, NestedUpdateLocksRedrawOnceWhenTheOuterEnds) {
 }
 
 } // namespace
+
+// The grid's own tooltips: once only, with a wrapping, self-sizing style for the tooltip text.
+TEST_F(GridTest, MultilineToolTipsRegisterTheirTextAttributeOnce) {
+    ASSERT_TRUE(m_grid.EnableMultilineGridToolTips(TRUE));
+    const CGXStyle* style = m_grid.GetParam()->GetStylesMap()->LookupUserAttribute(kUserAttrToolTipText);
+    ASSERT_NE(nullptr, style);
+    EXPECT_TRUE(style->GetWrapText());
+    EXPECT_TRUE(style->GetAutoSize());
+    EXPECT_FALSE(m_grid.EnableMultilineGridToolTips(TRUE)) << "a second call is refused";
+    EXPECT_TRUE(m_grid.EnableMultilineGridToolTips(FALSE));
+    EXPECT_EQ(nullptr, m_grid.m_pTooltipProxy);
+}
