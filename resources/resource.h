@@ -137,3 +137,17 @@
 #define IDS_CORRELATION_DESCRIPTION 5101
 // The banner's text for a failure that came without words of its own.
 #define IDS_COMM_ERROR_NO_TEXT 5190
+
+// ---- Parameters page (both families).
+#define IDD_PARAMETERS 400
+#define IDC_PARAMETERS_GROUP_LABEL 4027
+#define IDC_PARAMETERS_GROUP 4028
+#define IDC_PARAMETERS_GRID 4032
+// Column headers of the parameter grid and the group entry that shows every parameter.
+#define IDS_PARAMETERS_COL_ID 5000
+#define IDS_PARAMETERS_COL_NAME 5001
+#define IDS_PARAMETERS_COL_VALUE 5002
+#define IDS_PARAMETERS_COL_MIN 5003
+#define IDS_PARAMETERS_COL_MAX 5004
+#define IDS_PARAMETERS_COL_DESCRIPTION 5005
+#define IDS_PARAMETERS_ALL_GROUPS 5006
