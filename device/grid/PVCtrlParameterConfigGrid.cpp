@@ -124,7 +124,7 @@ BOOL CPVCtrlParameterConfigGrid::OnActivateGrid(BOOL activate) {
 }
 
 BOOL CPVCtrlParameterConfigGrid::OnValidateCell(ROWCOL row, ROWCOL col) {
-    if (::GetTickCount() - m_lastValidationTick < kValidationMessageGapMs) {
+    if (m_validationShown && ::GetTickCount() - m_lastValidationTick < kValidationMessageGapMs) {
         return FALSE;
     }
     CGXStyle style;
@@ -144,6 +144,7 @@ BOOL CPVCtrlParameterConfigGrid::OnValidateCell(ROWCOL row, ROWCOL col) {
     prompt.m_helpFile = CurrentHelpFile();
     (void)PromptMsgHandler(&prompt);
     m_lastValidationTick = ::GetTickCount();
+    m_validationShown = true;
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     return FALSE;
 }
@@ -287,7 +288,9 @@ HRESULT CPVCtrlParameterConfigGrid::Validate(CPromptInfo* prompt) {
             if (GetRowHeight(row) == 0) {
                 (void)SetRowHeight(row, row, GetDefaultRowHeight(), nullptr, kUpdateNow);
             }
-            (void)SetCurrentCell(row, kColValue, pvgrid::kMoveFlags);
+            if (!IsCurrentCell(row, kColValue)) {
+                (void)SetCurrentCell(row, kColValue, pvgrid::kMoveFlags);
+            }
             return result;
         }
     }

@@ -112,6 +112,8 @@ private:
     BOOL m_locked = FALSE;
     long m_lastMode = 0;
     DWORD m_lastValidationTick = 0;
+    // The pause between two messages counts from a message shown, not from the grid's start.
+    bool m_validationShown = false;
     // The members of the group being filtered, read once per filter run.
     std::set<long> m_filterMembers;
     int m_filterMembersGroup = -1;

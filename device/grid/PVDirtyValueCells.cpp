@@ -50,6 +50,12 @@ template <class TBase> HRESULT TPVDirtyValueCell<TBase>::SetDirty(BOOL) {
     return m_dirtyParent ? m_dirtyParent->UpdateDirtyState() : S_OK;
 }
 
+template <class TBase> HRESULT TPVDirtyValueCell<TBase>::SetDirty() {
+    const HRESULT hr = TBase::SetDirty();
+    SetDirty(TRUE);
+    return hr;
+}
+
 template <class TBase> HRESULT TPVDirtyValueCell<TBase>::GetUnknownText(CString* text) {
     if (!text) {
         return E_POINTER;
@@ -163,8 +169,7 @@ template <class TBase> HRESULT TPVDirtyValueCell<TBase>::SetCellText(LPCWSTR tex
     }
     HRESULT result = S_OK;
     if (this->m_trackEdits) {
-        result = TBase::SetDirty();
-        SetDirty(TRUE);
+        result = SetDirty();
     }
     const HRESULT notified = this->NotifyParentModified();
     if (FAILED(notified)) {

@@ -26,7 +26,6 @@ public:
     BOOL STDMETHODCALLTYPE IsDirty() override { return this->m_dirty; }
     HRESULT STDMETHODCALLTYPE SetDirty(BOOL dirty) override;
     HRESULT STDMETHODCALLTYPE Validate(CPromptInfo* prompt) override;
-    using TBase::SetDirty;
 
     // IUnknownValue
     HRESULT STDMETHODCALLTYPE SetUnknown(BOOL unknown, BOOL redraw) override;
@@ -40,6 +39,8 @@ public:
     using TBase::UpdateCellValue;
     HRESULT SetCellText(LPCWSTR text) override;
     HRESULT SaveCellValue(CPromptInfo* prompt) override;
+    // However the cell turns dirty (a commit, or its control's first keystroke), its row hears of it.
+    HRESULT SetDirty() override;
 
 protected:
     // What the cell shows for the value it read.

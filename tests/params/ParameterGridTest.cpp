@@ -1,0 +1,190 @@
+// The parameter grid over a simulated T61: what the user types reaches the one parameter edited,
+// rows carry "*" while they hold an edit, and online refreshes read only what can be seen.
+#include "device/grid/PVCtrlParameterConfigGrid.h"
+#include "host/core/HostState.h"
+#include "host/objects/HostEnvironment.h"
+#include "host/simulator/CallRecorder.h"
+#include "platform/gridkit/controls/GXControl.h"
+#include "platform/gridkit/GXInit.h"
+#include "pvconfigcomponents/prompts/PromptInfo.h"
+#include "tests/pvgrid/GridFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long kOlWarnAbove = 22;  // decimal, no entries
+constexpr long kTripEnable = 24;   // bit field
+constexpr long kJamTripDelay = 50; // tenths of a second
+constexpr long kProductCode = 57;  // read-only, hexadecimal
+
+class ParameterGridTest : public GridHost {
+protected:
+    void SetUp() override {
+        m_page.tarvelMode = 0;
+        ASSERT_TRUE(GXInit(0x0A00));
+        OpenParameterGrid();
+    }
+    void TearDown() override { CloseGrid(m_grid); }
+
+    void OpenParameterGrid() {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = ::DefWindowProcW;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ParameterGridTestFrame";
+        ::RegisterClassW(&wc);
+        m_frame = ::CreateWindowExW(0, wc.lpszClassName, L"grid", WS_POPUP | WS_VISIBLE, 0, 0, 900, 400,
+                                    nullptr, nullptr, wc.hInstance, nullptr);
+        ASSERT_TRUE(m_frame);
+        CWnd* frame = CWnd::FromHandle(m_frame);
+        m_page.window = frame;
+        ASSERT_TRUE(m_grid.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 880, 300), frame,
+                                  CPVCtrlParameterConfigGrid::kCtrlId));
+        m_gridWindow = m_grid.m_hWnd;
+        m_grid.SetIPVPropPageEnum(&m_page);
+        ASSERT_EQ(S_OK, m_grid.SetVelquorInfo(static_cast<IModule*>(&m_host.Module())));
+        ASSERT_EQ(S_OK, m_grid.PreInitialActivate());
+        ASSERT_EQ(S_OK, m_grid.OnActivate());
+        ::SetFocus(m_grid.m_hWnd);
+        Pump();
+    }
+
+    void SetMode(long mode) {
+        m_page.tarvelMode = mode;
+        ASSERT_EQ(S_OK, m_host.ChangeTarvelMode(mode));
+    }
+
+    [[nodiscard]] ROWCOL Row(long parameter) const { return m_grid.GetParameterRow(parameter); }
+    [[nodiscard]] std::wstring Shown(long parameter,
+                                     ROWCOL col = CPVCtrlParameterConfigGrid::kColValue) const {
+        return m_grid.GetValueRowCol(Row(parameter), col).GetString();
+    }
+    [[nodiscard]] std::wstring Mark(long parameter) const {
+        return Shown(parameter, CPVCtrlParameterConfigGrid::kColHeader);
+    }
+
+    // The user moves to the parameter's value, types the text and ends with Enter.
+    void Edit(long parameter, const wchar_t* text) {
+        ASSERT_TRUE(m_grid.SetCurrentCell(Row(parameter), CPVCtrlParameterConfigGrid::kColValue));
+        Pump();
+        Type(text);
+        Key(VK_RETURN);
+    }
+
+    [[nodiscard]] std::vector<std::wstring> Writes() {
+        std::vector<std::wstring> writes;
+        for (const CCallRecord& record : m_host.Log().Records()) {
+            if (record.object == kDeviceObject &&
+                (record.operation == L"SetValue" || record.operation == L"SetRawValue")) {
+                writes.push_back(record.ToString());
+            }
+        }
+        return writes;
+    }
+    [[nodiscard]] size_t Reads() {
+        return m_host.Log().Count(L"GetCurrentValue", kDeviceObject) +
+               m_host.Log().Count(L"GetCurrentRawValue", kDeviceObject);
+    }
+
+    CHostEnvironment m_host{Family::T61};
+    CPVCtrlParameterConfigGrid m_grid;
+};
+
+TEST_F(ParameterGridTest, EachEditableKindTakesTypedInputMarksItsRowAndSetWritesOnlyThatParameter) {
+    const struct {
+        long parameter;
+        const wchar_t* typed;
+        const wchar_t* shown;
+        const wchar_t* written;
+    } cases[] = {
+        {kOlWarnAbove, L"90", L"90", L"SetValue(22, \"ExtendedProperties\", 90)"},
+        {kJamTripDelay, L"7.5", L"7.5", L"SetValue(50, \"ExtendedProperties\", 7.5)"},
+        {kTripEnable, L"101", L"2#0000_0000_0000_0101", L"SetValue(24, \"ExtendedProperties\", 5)"},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.parameter);
+        m_host.Log().Clear();
+        Edit(step.parameter, step.typed);
+        EXPECT_EQ(Shown(step.parameter), step.shown);
+        EXPECT_EQ(Mark(step.parameter), L"*");
+        EXPECT_TRUE(m_grid.IsModified());
+        CPromptInfo prompt;
+        EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+        EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+        const std::vector<std::wstring> writes = Writes();
+        ASSERT_FALSE(writes.empty());
+        EXPECT_EQ(writes.front(), step.written);
+        for (const std::wstring& write : writes) {
+            EXPECT_NE(write.find(L'(' + std::to_wstring(step.parameter) + L','), std::wstring::npos) << write;
+        }
+        EXPECT_EQ(Mark(step.parameter), L"");
+        EXPECT_FALSE(m_grid.IsModified());
+    }
+}
+
+TEST_F(ParameterGridTest, ARefusedValueNamesTheParameterAndStaysForTheUser) {
+    Edit(kOlWarnAbove, L"150");
+    CPromptInfo prompt;
+    m_host.Log().Clear();
+    EXPECT_TRUE(FAILED(m_grid.Validate(&prompt)));
+    EXPECT_NE(std::wstring(prompt.m_text.GetString()).find(L"OL Warn Above"), std::wstring::npos)
+        << prompt.m_text.GetString();
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Shown(kOlWarnAbove), L"150");
+    EXPECT_EQ(Mark(kOlWarnAbove), L"*");
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    ASSERT_TRUE(m_grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, Row(kOlWarnAbove));
+}
+
+TEST_F(ParameterGridTest, AnEditInARowTheGroupHidesIsStillCheckedAndWritten) {
+    Edit(kOlWarnAbove, L"88");
+    // A group that does not hold parameter 22.
+    m_grid.SetFilter(L"no such group", 1000);
+    EXPECT_EQ(m_grid.GetRowHeight(Row(kOlWarnAbove)), 0);
+    m_host.Log().Clear();
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    ASSERT_FALSE(Writes().empty());
+    EXPECT_EQ(Writes().front(), L"SetValue(22, \"ExtendedProperties\", 88)");
+}
+
+TEST_F(ParameterGridTest, OnlineARefreshReadsNoMoreThanTheVisibleRowsAndLeavesTheEditedCellAlone) {
+    SetMode(kTarvelModeOnline);
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    const ROWCOL visible = m_grid.GetLastVisibleRow() - m_grid.GetTopRow() + 1;
+    m_host.Log().Clear();
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_LE(Reads(), visible);
+    EXPECT_GT(Reads(), 0U);
+
+    // A read-only hexadecimal value shows online.
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kProductCode)));
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_EQ(Shown(kProductCode), L"1121") << "0x0461 as the disabled cell's text";
+
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kOlWarnAbove)));
+    ASSERT_TRUE(m_grid.SetCurrentCell(Row(kOlWarnAbove), CPVCtrlParameterConfigGrid::kColValue));
+    Pump();
+    Type(L"77");
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    CString text;
+    ASSERT_TRUE(m_grid.GetCurrentCellControl()->GetValue(text));
+    EXPECT_EQ(std::wstring(text.GetString()), L"77");
+}
+
+TEST_F(ParameterGridTest, AFailedSaveStaysAFailureAndDoesNotMarkTheSetup) {
+    Edit(kOlWarnAbove, L"91");
+    m_host.Log().SetObserver([](const CCallRecord& record) {
+        return record.object == kDeviceObject && record.operation == L"SetValue" ? E_FAIL : S_OK;
+    });
+    CPromptInfo prompt;
+    EXPECT_TRUE(FAILED(m_grid.Save(&prompt)));
+    m_host.Log().SetObserver(nullptr);
+    EXPECT_EQ(m_host.Log().Count(L"SetExtendedProperty", kDeviceObject), 0U);
+}
+
+} // namespace
