@@ -1,0 +1,123 @@
+// OK and Cancel: OK checks every edited control before anything is written, asks before a write to
+// a running system, then writes the edits in order and closes.
+#include "device/configdialog/PVConfigDialogXNR.h"
+
+#include "device/dialogs/SetWarningDlg.h"
+#include "platform/classlib/ModuleState.h"
+#include "platform/logger/QevLog.h"
+#include "pvconfigcomponents/prompts/PromptInfo.h"
+
+#include <utility>
+
+namespace {
+
+// The wait cursor while the values are written.
+class CWaitCursorScope {
+public:
+    CWaitCursorScope() : m_previous(::SetCursor(::LoadCursorW(nullptr, IDC_WAIT))) {}
+    ~CWaitCursorScope() { ::SetCursor(m_previous); }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+
+private:
+    HCURSOR m_previous;
+};
+
+// Reads stay away while the flag is set.
+class CSavingScope {
+public:
+    explicit CSavingScope(bool& flag) : m_flag(flag), m_saved(std::exchange(flag, true)) {}
+    ~CSavingScope() { m_flag = m_saved; }
+    CSavingScope(const CSavingScope&) = delete;
+    CSavingScope& operator=(const CSavingScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_saved;
+};
+
+} // namespace
+
+HRESULT CPVConfigDialogXNR::ValidateModified(CPromptInfo* prompt, UINT* failedId) {
+    for (IXNRConfigCtrl* control : ConfigCtrls(true)) {
+        CPromptInfo own;
+        const HRESULT hr = control->Validate(&own);
+        if (FAILED(hr)) {
+            if (prompt) {
+                *prompt = own;
+            }
+            if (failedId) {
+                *failedId = control->GetCtrlId();
+            }
+            return hr;
+        }
+    }
+    return S_OK;
+}
+
+HRESULT CPVConfigDialogXNR::SaveModified(CPromptInfo* prompt) {
+    for (IXNRConfigCtrl* control : ConfigCtrls(true)) {
+        CPromptInfo own;
+        const HRESULT hr = control->Save(&own);
+        if (SUCCEEDED(hr)) {
+            continue;
+        }
+        CPromptInfo device = own;
+        const HRESULT result = DeviceFailure(hr, &device);
+        // The control's words when it has any; else the host's reason for the refused write.
+        const CPromptInfo& shown = own.m_text.IsEmpty() ? device : own;
+        if (FAILED(ShowError(shown.m_text, shown.m_helpFile, shown.m_helpContext))) {
+            QEV_LOG_ERROR(L"Failed to display error dialog");
+        }
+        if (prompt) {
+            *prompt = shown;
+        }
+        return result;
+    }
+    return S_OK;
+}
+
+void CPVConfigDialogXNR::OnOK() {
+    CModuleStateScope state;
+    const CSavingScope saving(m_saving);
+    if (ConfigCtrls(true).empty()) {
+        // Nothing to write: nothing to confirm either.
+        CloseDialog(m_lastSaveResult);
+        return;
+    }
+    ReadTarvelMode();
+    if (IsOnline()) {
+        CSetWarningDlg warning(this);
+        if (warning.DoModal() != IDOK) {
+            CloseDialog(m_lastSaveResult);
+            return;
+        }
+    }
+    CPromptInfo prompt;
+    UINT failedId = 0;
+    if (FAILED(ValidateModified(&prompt, &failedId))) {
+        // Nothing is written; the user corrects the value or cancels.
+        if (FAILED(ShowError(prompt.m_text, prompt.m_helpFile, prompt.m_helpContext))) {
+            QEV_LOG_ERROR(L"Failed to display error dialog");
+        }
+        if (const HWND control = Item(failedId)) {
+            ::SetFocus(control);
+        }
+        return;
+    }
+    {
+        const CWaitCursorScope wait;
+        m_lastSaveResult = SaveModified(&prompt);
+    }
+    if (FAILED(m_lastSaveResult)) {
+        LockAll();
+        ShowOfflineBanner();
+    } else if (const HWND ok = Item(IDOK)) {
+        ::EnableWindow(ok, FALSE);
+    }
+    CloseDialog(m_lastSaveResult);
+}
+
+void CPVConfigDialogXNR::OnCancel() {
+    CloseDialog(m_lastSaveResult);
+}
