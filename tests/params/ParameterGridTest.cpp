@@ -209,6 +209,9 @@ TEST_F(ParameterGridTest, OnlineARefreshReadsNoMoreThanTheVisibleRowsAndLeavesTh
     ASSERT_EQ(S_OK, m_grid.Refresh());
     EXPECT_LE(Reads(), visible);
     EXPECT_GT(Reads(), 0U);
+    m_host.Log().Clear();
+    ASSERT_EQ(S_OK, m_grid.OnActivate());
+    EXPECT_LE(Reads(), visible) << "an activation reads as a refresh does";
 
     // A read-only hexadecimal value shows online.
     ASSERT_TRUE(m_grid.SetTopRow(Row(kProductCode)));
