@@ -5,9 +5,21 @@
 
 #include <cwchar>
 
+namespace {
+
+// The buttons of the pages that open the Advanced dialogs.
+constexpr UINT kMotorProtectionAdvancedButton = 4271;
+constexpr UINT kMotorControlAdvancedButton = 4291;
+constexpr UINT kSpeedLimitsAdvancedButton = 4211;
+
+} // namespace
+
 const std::vector<CTourDialog>& TourDialogs() {
     static const std::vector<CTourDialog> dialogs = {
-        // {Family::T61, L"motor-protection", IDC_..., L"motor-protection-advanced"},
+        {Family::T61, L"motor-protection", kMotorProtectionAdvancedButton, L"motor-protection-advanced"},
+        {Family::T65, L"motor-protection", kMotorProtectionAdvancedButton, L"motor-protection-advanced"},
+        {Family::T65, L"motor-protection", kMotorControlAdvancedButton, L"motor-control-advanced"},
+        {Family::T65, L"speed-limits", kSpeedLimitsAdvancedButton, L"speed-control-advanced"},
     };
     return dialogs;
 }
