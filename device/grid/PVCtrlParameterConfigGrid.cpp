@@ -212,6 +212,20 @@ HRESULT CPVCtrlParameterConfigGrid::DoRefresh() {
     return hr;
 }
 
+HRESULT CPVCtrlParameterConfigGrid::DoActivate() {
+    const long mode = ReadTarvelMode();
+    if (!IsOnlineTarvelMode(mode)) {
+        return CPVDataGrid::DoActivate();
+    }
+    HRESULT hr = S_OK;
+    {
+        CUpdateLock lock(this);
+        hr = UpdateCellsInColumn(mode, true);
+    }
+    RestoreCurrentCell();
+    return hr;
+}
+
 HRESULT CPVCtrlParameterConfigGrid::UpdateCellsInColumn(long mode, bool visibleOnly) {
     AFX_MANAGE_STATE_SCOPE();
     const ROWCOL rows = GetRowCount();

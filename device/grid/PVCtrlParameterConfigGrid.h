@@ -45,6 +45,8 @@ public:
     // CGridWnd
     void SizeToAllRows() override;
     HRESULT DoRefresh() override;
+    // Online an activation reads what a refresh reads: the rows in view.
+    HRESULT DoActivate() override;
     HRESULT RegisterCellTypes() override;
     HRESULT CreateCells() override;
 

@@ -7,6 +7,8 @@
 #include "platform/gridkit/controls/GXControl.h"
 #include "platform/gridkit/GXInit.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
+#include "PVGrid/controls/ComboBoxWnd.h"
+#include "PVGrid/grid/CellControlIds.h"
 #include "tests/pvgrid/GridFixture.h"
 
 #include <string>
@@ -14,10 +16,12 @@
 
 namespace {
 
-constexpr long kOlWarnAbove = 22;  // decimal, no entries
-constexpr long kTripEnable = 24;   // bit field
-constexpr long kJamTripDelay = 50; // tenths of a second
-constexpr long kProductCode = 57;  // read-only, hexadecimal
+constexpr long kOlWarnAbove = 22;   // decimal, no entries
+constexpr long kTripEnable = 24;    // bit field
+constexpr long kJamTripDelay = 50;  // tenths of a second
+constexpr long kProductCode = 57;   // read-only, hexadecimal
+constexpr long kTripResetMode = 23; // entries Manual, Automatic
+constexpr long kPtcEnable = 77;     // "BOOL"
 
 class ParameterGridTest : public GridHost {
 protected:
@@ -123,6 +127,51 @@ TEST_F(ParameterGridTest, EachEditableKindTakesTypedInputMarksItsRowAndSetWrites
     }
 }
 
+TEST_F(ParameterGridTest, AChoiceIsPickedFromTheListOfEnumeratedAndBooleanValues) {
+    for (const long parameter : {kTripResetMode, kPtcEnable}) {
+        SCOPED_TRACE(parameter);
+        m_host.Log().Clear();
+        ASSERT_TRUE(m_grid.SetTopRow(Row(parameter)));
+        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), CPVCtrlParameterConfigGrid::kColValue);
+        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
+        Pump();
+        auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
+        ASSERT_TRUE(combo && combo->m_hWnd);
+        // As a click in the dropped list does it.
+        const LPARAM window = reinterpret_cast<LPARAM>(combo->m_hWnd);
+        ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+        ::SendMessageW(combo->m_hWnd, CB_SETCURSEL, 1, 0);
+        ::SendMessageW(m_gridWindow, WM_COMMAND, MAKEWPARAM(pvgrid::kCtrlComboBox, CBN_SELCHANGE), window);
+        ::SendMessageW(m_gridWindow, WM_COMMAND, MAKEWPARAM(pvgrid::kCtrlComboBox, CBN_SELENDOK), window);
+        ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+        Pump();
+        EXPECT_EQ(Mark(parameter), L"*");
+        CPromptInfo prompt;
+        EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+        EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+        const std::vector<std::wstring> writes = Writes();
+        ASSERT_FALSE(writes.empty());
+        for (const std::wstring& write : writes) {
+            EXPECT_EQ(write.rfind(L"SetValue(" + std::to_wstring(parameter) + L',', 0), 0U) << write;
+        }
+        EXPECT_EQ(Mark(parameter), L"");
+    }
+}
+
+TEST_F(ParameterGridTest, RowsScrolledIntoViewGetTheirValuesOnTheNextRefresh) {
+    SetMode(kTarvelModeOnline);
+    ASSERT_TRUE(m_grid.SetTopRow(m_grid.GetRowCount() - 3));
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    ASSERT_TRUE(m_host.Starter().SetDeviceValue(kOlWarnAbove, 70).Succeeded());
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_NE(Shown(kOlWarnAbove), L"70") << "out of view: not read";
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kOlWarnAbove)));
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_EQ(Shown(kOlWarnAbove), L"70");
+}
+
 TEST_F(ParameterGridTest, ARefusedValueNamesTheParameterAndStaysForTheUser) {
     Edit(kOlWarnAbove, L"150");
     CPromptInfo prompt;
@@ -160,6 +209,9 @@ TEST_F(ParameterGridTest, OnlineARefreshReadsNoMoreThanTheVisibleRowsAndLeavesTh
     ASSERT_EQ(S_OK, m_grid.Refresh());
     EXPECT_LE(Reads(), visible);
     EXPECT_GT(Reads(), 0U);
+    m_host.Log().Clear();
+    ASSERT_EQ(S_OK, m_grid.OnActivate());
+    EXPECT_LE(Reads(), visible) << "an activation reads as a refresh does";
 
     // A read-only hexadecimal value shows online.
     ASSERT_TRUE(m_grid.SetTopRow(Row(kProductCode)));
