@@ -15,3 +15,8 @@
 #define IDH_T65_MOTOR_PROTECTION_ADV 0x2019A
 #define IDH_T65_MOTOR_CONTROL_ADV 0x2019B
 #define IDH_T65_SPEED_LIMITS_ADV 0x2019E
+
+// T65 Speed Limits, Starting and Stopping pages: the template id + 0x20000.
+#define IDH_T65_STARTING 0x2019C
+#define IDH_T65_SPEED_LIMITS 0x2019D
+#define IDH_T65_STOPPING 0x201A1
