@@ -21,9 +21,8 @@ constexpr AdvancedCtrlBinding kBindings[] = {
 };
 // clang-format on
 
-// The title band draws "&&" as one ampersand, as the page's caption does.
 constexpr AdvancedDialogTraits kTraits = {IDD_T61_MOTOR_PROTECTION_ADV,
-                                          L" Motor Protection && Control - Advanced", kHeadings, kBindings,
+                                          L" Motor Protection & Control - Advanced", kHeadings, kBindings,
                                           /*refreshAfterBinding=*/false};
 
 } // namespace

@@ -89,5 +89,6 @@ void CPVSheetGradientBar::OnPaint() {
 
     dc.SetTextColor(::GetSysColor(COLOR_CAPTIONTEXT));
     dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(m_caption, &client, DT_VCENTER | DT_EXPANDTABS);
+    // A caption is a title, never a mnemonic: "&" stands as it is.
+    dc.DrawText(m_caption, &client, DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX);
 }

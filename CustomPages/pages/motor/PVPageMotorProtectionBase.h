@@ -62,7 +62,7 @@ struct MotorPageTraits {
 class CPVPageMotorProtectionBase : public CPVPageVelquorBase {
 public:
     // The doubled ampersand shows as one.
-    static constexpr wchar_t kCaption[] = L" Motor Protection && Control";
+    static constexpr wchar_t kCaption[] = L" Motor Protection & Control";
 
     explicit CPVPageMotorProtectionBase(const MotorPageTraits& traits);
     ~CPVPageMotorProtectionBase() override;
