@@ -118,40 +118,47 @@ public:
     void Paste() { SendMessage(WM_PASTE); }
 };
 
-class CComboBox : public CWnd {
+// The messages by which a combo box and a list box do the same things to their items.
+struct CComboBoxMessages {
+    static constexpr UINT kAddString = CB_ADDSTRING, kInsertString = CB_INSERTSTRING,
+                          kDeleteString = CB_DELETESTRING, kResetContent = CB_RESETCONTENT,
+                          kGetCount = CB_GETCOUNT, kGetCurSel = CB_GETCURSEL, kSetCurSel = CB_SETCURSEL,
+                          kSetItemData = CB_SETITEMDATA, kGetItemData = CB_GETITEMDATA,
+                          kFindString = CB_FINDSTRING, kFindStringExact = CB_FINDSTRINGEXACT,
+                          kSelectString = CB_SELECTSTRING;
+};
+struct CListBoxMessages {
+    static constexpr UINT kAddString = LB_ADDSTRING, kInsertString = LB_INSERTSTRING,
+                          kDeleteString = LB_DELETESTRING, kResetContent = LB_RESETCONTENT,
+                          kGetCount = LB_GETCOUNT, kGetCurSel = LB_GETCURSEL, kSetCurSel = LB_SETCURSEL,
+                          kSetItemData = LB_SETITEMDATA, kGetItemData = LB_GETITEMDATA,
+                          kFindString = LB_FINDSTRING, kFindStringExact = LB_FINDSTRINGEXACT,
+                          kSelectString = LB_SELECTSTRING;
+};
+
+// The items of a combo box or list box. Each answers the index concerned, or CB_ERR (LB_ERR).
+template <class TMessages> class TItemListCtrl : public CWnd {
 public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-        return CWnd::Create(WC_COMBOBOXW, nullptr, style, rect, parent, id);
-    }
-    // Each answers the index concerned, or CB_ERR.
     int AddString(LPCWSTR text) {
-        return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(SendMessage(TMessages::kAddString, 0, reinterpret_cast<LPARAM>(text)));
     }
     int InsertString(int index, LPCWSTR text) {
-        return static_cast<int>(
-            SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(SendMessage(TMessages::kInsertString, static_cast<WPARAM>(index),
+                                            reinterpret_cast<LPARAM>(text)));
     }
-    int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
-    void ResetContent() { SendMessage(CB_RESETCONTENT); }
-    [[nodiscard]] int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
-    [[nodiscard]] int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
+    int DeleteString(UINT index) { return static_cast<int>(SendMessage(TMessages::kDeleteString, index)); }
+    void ResetContent() { SendMessage(TMessages::kResetContent); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(SendMessage(TMessages::kGetCount)); }
+    [[nodiscard]] int GetCurSel() const { return static_cast<int>(SendMessage(TMessages::kGetCurSel)); }
     int SetCurSel(int index) {
-        return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)));
+        return static_cast<int>(SendMessage(TMessages::kSetCurSel, static_cast<WPARAM>(index)));
     }
-    [[nodiscard]] int GetLBTextLen(int index) const {
-        return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
-    }
-    int GetLBText(int index, LPWSTR buffer) const {
-        return static_cast<int>(
-            SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
-    }
-    void GetLBText(int index, CString& text) const;
     int SetItemData(int index, DWORD_PTR data) {
         return static_cast<int>(
-            SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+            SendMessage(TMessages::kSetItemData, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
     }
     [[nodiscard]] DWORD_PTR GetItemData(int index) const {
-        return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(index)));
+        return static_cast<DWORD_PTR>(SendMessage(TMessages::kGetItemData, static_cast<WPARAM>(index)));
     }
     int SetItemDataPtr(int index, void* data) {
         return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
@@ -161,17 +168,32 @@ public:
     }
     // The search starts after startAfter; -1 searches the whole list.
     [[nodiscard]] int FindString(int startAfter, LPCWSTR text) const {
-        return static_cast<int>(
-            SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(SendMessage(TMessages::kFindString, static_cast<WPARAM>(startAfter),
+                                            reinterpret_cast<LPARAM>(text)));
     }
     [[nodiscard]] int FindStringExact(int startAfter, LPCWSTR text) const {
-        return static_cast<int>(
-            SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(SendMessage(TMessages::kFindStringExact, static_cast<WPARAM>(startAfter),
+                                            reinterpret_cast<LPARAM>(text)));
     }
     int SelectString(int startAfter, LPCWSTR text) {
-        return static_cast<int>(
-            SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(SendMessage(TMessages::kSelectString, static_cast<WPARAM>(startAfter),
+                                            reinterpret_cast<LPARAM>(text)));
     }
+};
+
+class CComboBox : public TItemListCtrl<CComboBoxMessages> {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+        return CWnd::Create(WC_COMBOBOXW, nullptr, style, rect, parent, id);
+    }
+    [[nodiscard]] int GetLBTextLen(int index) const {
+        return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
+    }
+    int GetLBText(int index, LPWSTR buffer) const {
+        return static_cast<int>(
+            SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    }
+    void GetLBText(int index, CString& text) const;
     void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
     [[nodiscard]] BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
     void GetDroppedControlRect(LPRECT rect) const {
@@ -201,25 +223,10 @@ public:
     void Paste() { SendMessage(WM_PASTE); }
 };
 
-class CListBox : public CWnd {
+class CListBox : public TItemListCtrl<CListBoxMessages> {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
         return CWnd::Create(WC_LISTBOXW, nullptr, style, rect, parent, id);
-    }
-    // Each answers the index concerned, or LB_ERR.
-    int AddString(LPCWSTR text) {
-        return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
-    }
-    int InsertString(int index, LPCWSTR text) {
-        return static_cast<int>(
-            SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
-    }
-    int DeleteString(UINT index) { return static_cast<int>(SendMessage(LB_DELETESTRING, index)); }
-    void ResetContent() { SendMessage(LB_RESETCONTENT); }
-    [[nodiscard]] int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
-    [[nodiscard]] int GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
-    int SetCurSel(int index) {
-        return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index)));
     }
     [[nodiscard]] int GetTextLen(int index) const {
         return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));
@@ -229,31 +236,6 @@ public:
             SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
     }
     void GetText(int index, CString& text) const;
-    int SetItemData(int index, DWORD_PTR data) {
-        return static_cast<int>(
-            SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
-    }
-    [[nodiscard]] DWORD_PTR GetItemData(int index) const {
-        return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(index)));
-    }
-    int SetItemDataPtr(int index, void* data) {
-        return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
-    }
-    [[nodiscard]] void* GetItemDataPtr(int index) const {
-        return reinterpret_cast<void*>(GetItemData(index));
-    }
-    [[nodiscard]] int FindString(int startAfter, LPCWSTR text) const {
-        return static_cast<int>(
-            SendMessage(LB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
-    }
-    [[nodiscard]] int FindStringExact(int startAfter, LPCWSTR text) const {
-        return static_cast<int>(
-            SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
-    }
-    int SelectString(int startAfter, LPCWSTR text) {
-        return static_cast<int>(
-            SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
-    }
     // Selection in a multiple-selection list.
     [[nodiscard]] int GetSel(int index) const {
         return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index)));
