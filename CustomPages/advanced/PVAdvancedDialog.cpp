@@ -9,6 +9,7 @@
 #include "platform/classlib/ModuleState.h"
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 #include "pvconfigcomponents/values/PVGetSetIntegerValue.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 
 #include <new>
 
@@ -19,9 +20,6 @@ constexpr UINT kKeypadFirstMember = 1;
 constexpr UINT kKeypadSecondMember = 2;
 
 // Takes the creator's reference of a new value object; empty when it could not be made.
-template <class T, class... Args> TComPtr<IPVGetSetValue> MakeValue(Args&&... args) {
-    return TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) T(std::forward<Args>(args)...));
-}
 
 bool IsSpin(AdvancedValue value) {
     return value == AdvancedValue::DecimalSpin || value == AdvancedValue::UnsignedSpin ||

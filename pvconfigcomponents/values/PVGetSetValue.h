@@ -3,8 +3,12 @@
 #pragma once
 
 #include "include/IPVGetSetValue.h"
+#include "platform/classlib/owners/ComPtr.h"
 #include "platform/classlib/String.h"
 #include "pvconfigcomponents/util/Strings.h"
+
+#include <new>
+#include <utility>
 
 class CPVGetSetValue : public IPVGetSetValue {
 public:
@@ -93,3 +97,9 @@ private:
     CStrings m_memberNames;
     volatile LONG m_referenceCount = 1;
 };
+
+// A new value object, owned by the answer: a value object starts with its creator's reference.
+// Empty when there is no memory for it.
+template <class T, class... Args> [[nodiscard]] TComPtr<IPVGetSetValue> MakeValue(Args&&... args) {
+    return TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) T(std::forward<Args>(args)...));
+}

@@ -9,6 +9,7 @@
 #include "platform/classlib/ModuleState.h"
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 #include "pvconfigcomponents/values/PVGetSetIntegerValue.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 #include "resources/resource.h"
 
 #include <new>
@@ -36,9 +37,6 @@ bool IsCombo(FaultCtrlKind kind) {
 }
 
 // Takes the creator's reference of a new value object; empty when it could not be made.
-template <class T, class... Args> TComPtr<IPVGetSetValue> MakeValue(Args&&... args) {
-    return TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) T(std::forward<Args>(args)...));
-}
 
 } // namespace
 

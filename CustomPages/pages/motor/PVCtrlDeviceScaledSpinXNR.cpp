@@ -5,6 +5,7 @@
 #include "device/values/PVGetSetIntegerValue2.h"
 #include "platform/classlib/owners/Variant.h"
 #include "platform/logger/QevLog.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 
 #include <new>
 
@@ -28,8 +29,7 @@ HRESULT CPVCtrlDeviceScaledSpinXNR::BindWithDevicePlaces(const CString& labelTex
         return E_FAIL;
     }
     const int decimalPlaces = static_cast<int>(places);
-    const auto value =
-        TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) CPVGetSetIntFloat(member, values, decimalPlaces));
+    const auto value = MakeValue<CPVGetSetIntFloat>(member, values, decimalPlaces);
     return BindValue(labelText, value.Get(), textLimit, decimalPlaces);
 }
 

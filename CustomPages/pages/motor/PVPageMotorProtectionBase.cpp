@@ -9,6 +9,7 @@
 #include "platform/classlib/ModuleState.h"
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 #include "pvconfigcomponents/values/PVGetSetIntegerValue.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 
 #include <new>
 
@@ -19,10 +20,6 @@ using CRunningCombo = TPVCtrlEnabledWhileVelquorRunning<CPVCtrlConfigComboBoxXNR
 
 // The running rule holds offline too: there the controls are enabled.
 constexpr bool kEnableWhenOffline = true;
-
-template <class T, class... Args> TComPtr<IPVGetSetValue> MakeValue(Args&&... args) {
-    return TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) T(std::forward<Args>(args)...));
-}
 
 // Hands the running rule of a control its adapter, the one place that knows the control's type.
 template <class T> std::function<void(IPVVelquorParamAdapter*, const CString&)> RunningRuleOf(T& control) {

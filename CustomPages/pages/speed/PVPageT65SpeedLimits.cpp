@@ -9,6 +9,7 @@
 #include "pvconfigcomponents/server/PropPageClassFactory.h"
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 #include "pvconfigcomponents/values/PVGetSetIntegerValue.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 #include "resources/resource.h"
 
 #include <new>
@@ -148,10 +149,8 @@ void CPVPageT65SpeedLimits::SetLooks() {
 
 void CPVPageT65SpeedLimits::BindControls() {
     IPVGetSetAdapter* adapter = GetGetSetAdapter();
-    const TComPtr<IPVGetSetValue> reference =
-        TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) CPVGetSetEnum2(P::kSpeedReference, adapter));
-    const TComPtr<IPVGetSetValue> referenceTexts =
-        TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) CPVGetEnumStrings(P::kSpeedReference, adapter));
+    const TComPtr<IPVGetSetValue> reference = MakeValue<CPVGetSetEnum2>(P::kSpeedReference, adapter);
+    const TComPtr<IPVGetSetValue> referenceTexts = MakeValue<CPVGetEnumStrings>(P::kSpeedReference, adapter);
     m_speedReference.m_extraItemStringId = IDS_COMBO_OTHER_VALUE;
     m_speedReference.ExcludeValue(kReferenceKeypadKnob);
     m_speedReference.ExcludeValue(kReferencePresetSpeeds);

@@ -13,6 +13,7 @@
 #include "pvconfigcomponents/values/CnvTextToFloat.h"
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 #include "pvconfigcomponents/values/PVGetSetIntegerValue.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 #include "resources/resource.h"
 
 #include <algorithm>
@@ -45,10 +46,6 @@ CString ProfileText(float value) {
     CString text;
     CCnvTextToFloat::GetInstance()->FormatFloat(value, kProfileDecimalPlaces, text);
     return text;
-}
-
-template <class TValue> TComPtr<IPVGetSetValue> MakeValue(TValue* value) {
-    return TComPtr<IPVGetSetValue>::Attach(value);
 }
 
 } // namespace
@@ -166,23 +163,21 @@ void CPVPageT65Starting::BindControls() {
         {m_ratedFrequency, P::kRatedFrequency},
     };
     for (const auto& entry : pageValues) {
-        entry.page.value = MakeValue(new (std::nothrow) CPVGetSetQuenmarkUnsignedInt2(entry.member, adapter));
+        entry.page.value = MakeValue<CPVGetSetQuenmarkUnsignedInt2>(entry.member, adapter);
     }
 
-    (void)m_startSource.BindValue(
-        MakeValue(new (std::nothrow) CPVGetSetEnum2(P::kStartSource, adapter)).Get(),
-        MakeValue(new (std::nothrow) CPVGetEnumStrings(P::kStartSource, adapter)).Get());
-    (void)m_restartTries.BindValue(
-        LoadText(IDS_RESTART_TRIES),
-        MakeValue(new (std::nothrow) CPVGetSetQuenmarkUnsignedInt2(P::kRestartTries, adapter)).Get(), 3);
+    (void)m_startSource.BindValue(MakeValue<CPVGetSetEnum2>(P::kStartSource, adapter).Get(),
+                                  MakeValue<CPVGetEnumStrings>(P::kStartSource, adapter).Get());
+    (void)m_restartTries.BindValue(LoadText(IDS_RESTART_TRIES),
+                                   MakeValue<CPVGetSetQuenmarkUnsignedInt2>(P::kRestartTries, adapter).Get(),
+                                   3);
     (void)m_restartDelay.BindValue(
         LoadText(IDS_RESTART_DELAY),
-        MakeValue(new (std::nothrow) CPVGetSetIntFloat(P::kRestartDelay, adapter, kProfileDecimalPlaces))
-            .Get(),
-        3, kProfileDecimalPlaces);
+        MakeValue<CPVGetSetIntFloat>(P::kRestartDelay, adapter, kProfileDecimalPlaces).Get(), 3,
+        kProfileDecimalPlaces);
 
-    (void)m_profile.BindValue(MakeValue(new (std::nothrow) CPVGetSetEnum2(P::kProfile, adapter)).Get(),
-                              MakeValue(new (std::nothrow) CPVGetEnumStrings(P::kProfile, adapter)).Get());
+    (void)m_profile.BindValue(MakeValue<CPVGetSetEnum2>(P::kProfile, adapter).Get(),
+                              MakeValue<CPVGetEnumStrings>(P::kProfile, adapter).Get());
     m_profile.SetParamAdapter(paramAdapter);
 
     const struct {
@@ -201,8 +196,8 @@ void CPVPageT65Starting::BindControls() {
         if (value && entry.maximum != 0) {
             value->SetMaxOverride(entry.maximum);
         }
-        (void)entry.spin.BindValue(LoadText(entry.labelTextId), MakeValue(value).Get(), entry.textLimit,
-                                   kProfileDecimalPlaces);
+        (void)entry.spin.BindValue(LoadText(entry.labelTextId), TComPtr<IPVGetSetValue>::Attach(value).Get(),
+                                   entry.textLimit, kProfileDecimalPlaces);
         entry.spin.SetParamAdapter(paramAdapter);
     }
     for (CSpinEdit* spin : std::initializer_list<CSpinEdit*>{&m_restartTries, &m_restartDelay, &m_boost,

@@ -15,6 +15,7 @@
 #include "pvconfigcomponents/server/PropPageClassFactory.h"
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 #include "pvconfigcomponents/values/PVGetSetIntegerValue.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 #include "resources/resource.h"
 
 #include <cwchar>
@@ -48,10 +49,6 @@ CString LoadText(UINT id) {
     CString text;
     (void)text.LoadString(id);
     return text;
-}
-
-template <class TValue> TComPtr<IPVGetSetValue> MakeValue(TValue* value) {
-    return TComPtr<IPVGetSetValue>::Attach(value);
 }
 
 // The brake modes, each followed by "\n". Any other combination of the device's values shows as the
@@ -162,16 +159,14 @@ void CPVPageT65Stopping::BindControls() {
 
     // The stop mode checks itself against the brake mode shown, and the brake mode against the stop
     // mode shown: both are validated before either is written.
-    const TComPtr<IPVGetSetValue> stopMode =
-        MakeValue(new (std::nothrow) CPVGetSetStopMode(&m_brakeMode, paramAdapter));
+    const TComPtr<IPVGetSetValue> stopMode = MakeValue<CPVGetSetStopMode>(&m_brakeMode, paramAdapter);
     m_stopMode.ShowValueAs(kStopRampBrake, static_cast<int>(kStopRamp));
     m_stopMode.ShowValueAs(kStopRampClearFaultBrake, static_cast<int>(kStopRampClearFault));
     m_stopMode.m_validate = true;
     (void)m_stopMode.BindValue(stopMode.Get(), stopMode.Get());
 
-    (void)m_busLimiter.BindValue(
-        MakeValue(new (std::nothrow) CPVGetSetEnum2(P::kBusLimiter, adapter)).Get(),
-        MakeValue(new (std::nothrow) CPVGetEnumStrings(P::kBusLimiter, adapter)).Get());
+    (void)m_busLimiter.BindValue(MakeValue<CPVGetSetEnum2>(P::kBusLimiter, adapter).Get(),
+                                 MakeValue<CPVGetEnumStrings>(P::kBusLimiter, adapter).Get());
 
     const struct {
         CPVCtrlIntegerDecimalSpinXNR& spin;
@@ -187,16 +182,14 @@ void CPVPageT65Stopping::BindControls() {
         {m_setDelay, P::kSetDelay, IDS_SET_DELAY, kDelayTextLimit, kDelayDecimalPlaces},
     };
     for (const auto& row : spins) {
-        (void)row.spin.BindValue(
-            LoadText(row.labelTextId),
-            MakeValue(new (std::nothrow) CPVGetSetIntFloat(row.member, adapter, row.decimalPlaces)).Get(),
-            row.textLimit, row.decimalPlaces);
+        (void)row.spin.BindValue(LoadText(row.labelTextId),
+                                 MakeValue<CPVGetSetIntFloat>(row.member, adapter, row.decimalPlaces).Get(),
+                                 row.textLimit, row.decimalPlaces);
         row.spin.m_llStep = 1;
     }
 
-    (void)m_brakeResistor.BindValue(
-        MakeValue(new (std::nothrow) CPVGetSetEnum2(P::kBrakeResistor, adapter)).Get(),
-        MakeValue(new (std::nothrow) CPVGetEnumStrings(P::kBrakeResistor, adapter)).Get());
+    (void)m_brakeResistor.BindValue(MakeValue<CPVGetSetEnum2>(P::kBrakeResistor, adapter).Get(),
+                                    MakeValue<CPVGetEnumStrings>(P::kBrakeResistor, adapter).Get());
     m_brakeResistor.SetParamAdapter(paramAdapter, P::kBrakeResistor, /*enableWhenOffline=*/true);
 
     auto* level = new (std::nothrow) CPVGetSetIntRelayOutLevel(P::kBrakeLevel, adapter);
@@ -207,13 +200,14 @@ void CPVPageT65Stopping::BindControls() {
     m_brakeLevel.m_maxForSelection2 = kMaxFrequencyLevel;
     m_brakeLevel.m_maxForSelection3 = m_percentLimit;
     m_brakeLevel.m_pLinkedCombo = &m_brakeMode;
-    (void)m_brakeLevel.BindValue(LoadText(IDS_BRAKE_LEVEL), MakeValue(level).Get(), kLevelTextLimit);
+    (void)m_brakeLevel.BindValue(LoadText(IDS_BRAKE_LEVEL), TComPtr<IPVGetSetValue>::Attach(level).Get(),
+                                 kLevelTextLimit);
     m_brakeLevel.m_llStep = 1;
 
-    const TComPtr<IPVGetSetValue> brakeMode = MakeValue(new (std::nothrow) CPVGetSetEmBrakeMode(
-        &m_stopMode, P::kBrakeSource, P::kFirstInputFunction, P::kStopMode, paramAdapter));
+    const TComPtr<IPVGetSetValue> brakeMode = MakeValue<CPVGetSetEmBrakeMode>(
+        &m_stopMode, P::kBrakeSource, P::kFirstInputFunction, P::kStopMode, paramAdapter);
     const TComPtr<IPVGetSetValue> brakeModeTexts =
-        MakeValue(new (std::nothrow) CPVGetPreloadedEnumStrings(P::kBrakeSource, adapter, BrakeModeTexts()));
+        MakeValue<CPVGetPreloadedEnumStrings>(P::kBrakeSource, adapter, BrakeModeTexts());
     m_brakeMode.m_extraItemStringId = IDS_COMBO_OTHER_VALUE;
     m_brakeMode.m_validate = true;
     (void)m_brakeMode.BindValue(brakeMode.Get(), brakeModeTexts.Get());

@@ -4,6 +4,7 @@
 #include "platform/classlib/ModuleState.h"
 #include "pvconfigcomponents/values/PVGetEnumStrings.h"
 #include "pvconfigcomponents/values/PVGetSetIntegerValue.h"
+#include "pvconfigcomponents/values/PVGetSetValue.h"
 #include "resources/resource.h"
 
 #include <new>
@@ -58,10 +59,8 @@ void CPVPageTagConfigurationBase::BindProducedTags() {
     for (std::size_t i = 0; i < m_producedTags.size(); ++i) {
         const wchar_t* member = kProducedTags[i].member;
         // The combos keep counted references; the page lets go of its own.
-        const TComPtr<IPVGetSetValue> value =
-            TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) CPVGetSetEnum2(member, GetGetSetAdapter()));
-        const TComPtr<IPVGetSetValue> texts =
-            TComPtr<IPVGetSetValue>::Attach(new (std::nothrow) CPVGetEnumStrings(member, GetGetSetAdapter()));
+        const TComPtr<IPVGetSetValue> value = MakeValue<CPVGetSetEnum2>(member, GetGetSetAdapter());
+        const TComPtr<IPVGetSetValue> texts = MakeValue<CPVGetEnumStrings>(member, GetGetSetAdapter());
         m_producedTags[i]->m_extraItemStringId = IDS_COMBO_OTHER_VALUE;
         (void)m_producedTags[i]->BindValue(value.Get(), texts.Get());
     }
