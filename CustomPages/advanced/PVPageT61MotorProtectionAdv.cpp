@@ -22,7 +22,7 @@ constexpr AdvancedCtrlBinding kBindings[] = {
 // clang-format on
 
 constexpr AdvancedDialogTraits kTraits = {IDD_T61_MOTOR_PROTECTION_ADV,
-                                          L" Motor Protection & Control - Advanced", kHeadings, kBindings,
+                                          L" Motor Protection && Control - Advanced", kHeadings, kBindings,
                                           /*refreshAfterBinding=*/false};
 
 } // namespace

@@ -55,7 +55,14 @@ std::wstring CPageSite::Title() const {
     if (!m_panel || FAILED(m_panel->GetTitle(title.Put())) || title.Length() == 0) {
         return m_entry.name;
     }
-    std::wstring text = title.c_str();
+    // A page caption is written as a menu text; a tree item shows "&&" as "&" and no mnemonic.
+    std::wstring text;
+    for (const wchar_t* c = title.c_str(); *c; ++c) {
+        if (*c == L'&' && *++c == L'\0') {
+            break;
+        }
+        text += *c;
+    }
     const auto first = text.find_first_not_of(L" \t");
     const auto last = text.find_last_not_of(L" \t");
     return first == std::wstring::npos ? m_entry.name : text.substr(first, last - first + 1);

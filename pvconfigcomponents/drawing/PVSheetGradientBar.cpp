@@ -89,6 +89,6 @@ void CPVSheetGradientBar::OnPaint() {
 
     dc.SetTextColor(::GetSysColor(COLOR_CAPTIONTEXT));
     dc.SetBkMode(TRANSPARENT);
-    // A caption is a title, never a mnemonic: "&" stands as it is.
-    dc.DrawText(m_caption, &client, DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX);
+    // Captions are written as menu texts ("&&" for one ampersand); a title underlines nothing.
+    dc.DrawText(m_caption, &client, DT_VCENTER | DT_EXPANDTABS | DT_HIDEPREFIX);
 }

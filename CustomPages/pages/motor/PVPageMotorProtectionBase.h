@@ -61,8 +61,8 @@ struct MotorPageTraits {
 
 class CPVPageMotorProtectionBase : public CPVPageVelquorBase {
 public:
-    // The doubled ampersand shows as one.
-    static constexpr wchar_t kCaption[] = L" Motor Protection & Control";
+    // Written as a menu text: the doubled ampersand shows as one.
+    static constexpr wchar_t kCaption[] = L" Motor Protection && Control";
 
     explicit CPVPageMotorProtectionBase(const MotorPageTraits& traits);
     ~CPVPageMotorProtectionBase() override;

@@ -14,7 +14,7 @@ class CPVPageT65SpeedLimits final : public CPVPageVelquorBase {
 public:
     static constexpr wchar_t kClsidText[] = L"{C1D40431-1BAE-4DB8-9FAD-51A26ECDE5F6}";
     static constexpr wchar_t kPageName[] = L"CPVPageT65SpeedLimits Page";
-    static constexpr wchar_t kCaption[] = L" Motor Protection & Control - Speed Control";
+    static constexpr wchar_t kCaption[] = L" Motor Protection && Control - Speed Control";
     // Where the diagram is drawn: what a change of the S-curve repaints.
     static constexpr RECT kDiagramRect = {115, 120, 725, 370};
 

@@ -15,7 +15,7 @@ class CPVPageT65Starting final : public CPVPageVelquorBase {
 public:
     static constexpr wchar_t kClsidText[] = L"{C2671EA4-BBFF-45E1-926A-19E1F8C174B9}";
     static constexpr wchar_t kPageName[] = L"CPVPageT65Starting Page";
-    static constexpr wchar_t kCaption[] = L" Motor Protection & Control - Starting";
+    static constexpr wchar_t kCaption[] = L" Motor Protection && Control - Starting";
 
     CPVPageT65Starting();
     ~CPVPageT65Starting() override;

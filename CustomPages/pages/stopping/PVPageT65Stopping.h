@@ -15,7 +15,7 @@ class CPVPageT65Stopping final : public CPVPageVelquorBase {
 public:
     static constexpr wchar_t kClsidText[] = L"{9E432883-CB54-42C7-9E8D-63D2EECEF6CB}";
     static constexpr wchar_t kPageName[] = L"CPVPageT65Stopping Page";
-    static constexpr wchar_t kCaption[] = L" Motor Protection & Control - Stopping";
+    static constexpr wchar_t kCaption[] = L" Motor Protection && Control - Stopping";
 
     // Selections of the brake-mode list.
     static constexpr int kBrakeModeNone = 0;
