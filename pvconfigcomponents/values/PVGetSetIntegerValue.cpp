@@ -67,19 +67,19 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::SetValueText(const CString& tex
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::GetValueLong(long* out, CPromptInfo* /*prompt*/) {
-    return ReadLong(&IPVGetSetAdapter::GetLong, out);
+    return ReadLong(&IPVGetSetAdapter::GetInteger, out);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::SetValueLong(long value, CPromptInfo* /*prompt*/) {
-    return WriteLong(&IPVGetSetAdapter::SetLong, value);
+    return WriteLong(&IPVGetSetAdapter::SetInteger, value);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::GetMinValueLong(long* out, CPromptInfo* /*prompt*/) {
-    return ReadLong(&IPVGetSetAdapter::GetMinLong, out);
+    return ReadLong(&IPVGetSetAdapter::GetMinInteger, out);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::GetMaxValueLong(long* out, CPromptInfo* /*prompt*/) {
-    return ReadLong(&IPVGetSetAdapter::GetMaxLong, out);
+    return ReadLong(&IPVGetSetAdapter::GetMaxInteger, out);
 }
 
 CPVGetSetEnum::CPVGetSetEnum(LPCWSTR memberName, IPVGetSetAdapter* adapter)
