@@ -41,16 +41,8 @@ CString FormatWithInserts(UINT formatId, const wchar_t* insert1, const wchar_t* 
     if (!format.LoadString(formatId)) {
         return CString(insert2 ? insert2 : L"");
     }
-    const DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(insert1 ? insert1 : L""),
-                                 reinterpret_cast<DWORD_PTR>(insert2 ? insert2 : L"")};
-    LPWSTR buffer = nullptr;
-    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY |
-                                              FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                          format.GetString(), 0, 0, reinterpret_cast<LPWSTR>(&buffer), 0,
-                                          reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(inserts)));
-    CString text = length != 0 && buffer ? CString(buffer, static_cast<int>(length)) : format;
-    ::LocalFree(buffer);
-    return text;
+    CString text;
+    return text.FormatMessage(format.GetString(), insert1, insert2) ? text : format;
 }
 
 } // namespace

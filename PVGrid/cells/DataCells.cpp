@@ -229,8 +229,9 @@ HRESULT CComboBoxCell::PreInitialActivate() {
     if (m_value) {
         (void)m_value->GetMemberName(0, &member);
     }
-    QEV_LOG_ERROR(FormatMessageText(L"Error: Saving choice list value to combo box cell %1!s! !\n",
-                                    {reinterpret_cast<DWORD_PTR>(member.GetString())}));
+    CString message;
+    (void)message.FormatMessage(L"Error: Saving choice list value to combo box cell %1!s! !\n", member);
+    QEV_LOG_ERROR(message);
     return E_FAIL;
 }
 

@@ -45,23 +45,3 @@ HRESULT GetPasteText(CGXGridCore* grid, CWnd* window, const CGXStyle& style, CGX
     }
     return S_OK;
 }
-
-CString FormatMessageText(LPCWSTR format, std::initializer_list<DWORD_PTR> inserts) {
-    // FormatMessage knows %1 to %99; every one of them reads an argument of the array.
-    std::array<DWORD_PTR, 99> arguments{};
-    std::size_t i = 0;
-    for (const DWORD_PTR insert : inserts) {
-        if (i < arguments.size()) {
-            arguments[i++] = insert;
-        }
-    }
-    LPWSTR buffer = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_ARGUMENT_ARRAY, format,
-        0, 0, reinterpret_cast<LPWSTR>(&buffer), 0, reinterpret_cast<va_list*>(arguments.data()));
-    CString text = length != 0 && buffer ? CString(buffer, static_cast<int>(length)) : CString();
-    if (buffer) {
-        ::LocalFree(buffer);
-    }
-    return text;
-}

@@ -26,7 +26,3 @@ ROWCOL SetCellRowHeight(CGXGridCore* grid, ROWCOL row, ROWCOL col, int height);
 // read-only cell. The clipboard is opened only when no window of the process holds it.
 [[nodiscard]] HRESULT GetPasteText(CGXGridCore* grid, CWnd* window, const CGXStyle& style,
                                    CGXControl* control, CString& text);
-
-// A text in message-format syntax (%1!d!, %1!s!) with its inserts, each passed as FormatMessage takes
-// it: a number as itself, a text as its pointer. Inserts the format names beyond those given read as 0.
-[[nodiscard]] CString FormatMessageText(LPCWSTR format, std::initializer_list<DWORD_PTR> inserts);

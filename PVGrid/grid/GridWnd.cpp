@@ -213,11 +213,14 @@ HRESULT CGridWnd::RegisterCellTypes() {
     CGXStyle data;
     data.SetFont(regular).SetVerticalAlignment(kAlignVCenter).SetHorizontalAlignment(kAlignLeft);
     SetStyleRange(CGXRange().SetRows(1, GetRowCount()), data, kStyleOverride, 0, kUpdateNow);
+    CString header;
     for (ROWCOL col = 1; col <= GetColCount(); ++col) {
-        SetValueRange(CGXRange(0, col), FormatMessageText(L"C%1!d!", {col}), kStyleOverride, 0, kUpdateNow);
+        (void)header.FormatMessage(L"C%1!d!", col);
+        SetValueRange(CGXRange(0, col), header, kStyleOverride, 0, kUpdateNow);
     }
     for (ROWCOL row = 1; row <= GetRowCount(); ++row) {
-        SetValueRange(CGXRange(row, 0), FormatMessageText(L"%1!d!", {row}), kStyleOverride, 0, kUpdateNow);
+        (void)header.FormatMessage(L"%1!d!", row);
+        SetValueRange(CGXRange(row, 0), header, kStyleOverride, 0, kUpdateNow);
     }
     ResizeRowHeightsToFit(CGXRange().SetRows(0), TRUE, kUpdateNow);
     return S_OK;

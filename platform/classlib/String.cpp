@@ -3,6 +3,7 @@
 #include "platform/classlib/ModuleState.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <cwctype>
 #include <stdio.h>
@@ -274,6 +275,28 @@ void CString::AppendFormatRaw(const wchar_t* format, ...) {
     va_start(args, format);
     AppendFormatV(format, args);
     va_end(args);
+}
+
+BOOL CString::FormatMessageV(const wchar_t* format, const DWORD_PTR* inserts, std::size_t count) {
+    if (!format) {
+        return FALSE;
+    }
+    // The message syntax knows %1 to %99, and each reads its slot of the array.
+    std::array<DWORD_PTR, 99> arguments;
+    arguments.fill(reinterpret_cast<DWORD_PTR>(L""));
+    std::copy_n(inserts, std::min(count, arguments.size()), arguments.begin());
+    LPWSTR buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_ARGUMENT_ARRAY, format,
+        0, 0, reinterpret_cast<LPWSTR>(&buffer), 0, reinterpret_cast<va_list*>(arguments.data()));
+    const BOOL formatted = length != 0 && buffer;
+    if (formatted) {
+        m_text.assign(buffer, length);
+    }
+    if (buffer) {
+        ::LocalFree(buffer);
+    }
+    return formatted;
 }
 
 BOOL CString::LoadString(UINT id) {

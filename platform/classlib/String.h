@@ -125,6 +125,15 @@ public:
     void FormatV(const wchar_t* format, va_list args);
     void AppendFormatV(const wchar_t* format, va_list args);
 
+    // The message syntax of Windows ("%1", "%2!d!"); each insert is a text (null reads as empty) or an
+    // integer. Inserts that the format names beyond those given read as empty texts, never as whatever
+    // lies beyond them. FALSE, and the text unchanged, when the format cannot be formatted.
+    template <class... Args> BOOL FormatMessage(const wchar_t* format, const Args&... args) {
+        const DWORD_PTR inserts[] = {MessageInsert(args)..., 0};
+        return FormatMessageV(format, inserts, sizeof...(Args));
+    }
+    BOOL FormatMessageV(const wchar_t* format, const DWORD_PTR* inserts, std::size_t count);
+
     // From the string table of the module's current resource handle; empty and FALSE when missing.
     BOOL LoadString(UINT id);
     BOOL LoadString(HINSTANCE module, UINT id);
@@ -160,6 +169,15 @@ private:
         return value;
     }
     void AppendFormatRaw(const wchar_t* format, ...);
+    static DWORD_PTR MessageInsert(const CString& text) noexcept {
+        return reinterpret_cast<DWORD_PTR>(text.GetString());
+    }
+    static DWORD_PTR MessageInsert(const wchar_t* text) noexcept {
+        return reinterpret_cast<DWORD_PTR>(text ? text : L"");
+    }
+    template <class T>
+    requires std::is_integral_v<T>
+    static DWORD_PTR MessageInsert(T value) noexcept { return static_cast<DWORD_PTR>(value); }
     std::size_t Index(int index) const { return index < 0 ? m_text.size() : static_cast<std::size_t>(index); }
 
     std::wstring m_text;

@@ -35,8 +35,9 @@ HRESULT CCnvTextToInteger::ConvertTextToValue(LPCWSTR text, LONGLONG* out, CProm
         QEV_LOG_ERROR(L"Failed to get errno.");
     }
     if (error == ERANGE) {
-        const std::wstring message = L"Error: Conversion of text " + given + L" exceeded __int64 data type!";
-        QEV_LOG_ERROR(message.c_str());
+        CString message;
+        message.Format(L"Error: Conversion of text %s exceeded __int64 data type!", given.c_str());
+        QEV_LOG_ERROR(message);
         return E_FAIL;
     }
     // The checks above leave only digits behind one optional sign, so the whole text is consumed.

@@ -50,9 +50,9 @@ CPVGetEnumStrings::CPVGetEnumStrings(LPCWSTR memberName, IPVGetSetAdapter* adapt
     : CPVGetSetMemberNameValue(memberName, adapter) {}
 
 void CPVGetEnumStrings::ErrorReadingValue(const CString& memberName) {
-    const std::wstring message =
-        L"Error: Reading value for member " + std::wstring(memberName.GetString()) + L" from services!\n";
-    QEV_LOG_ERROR(message.c_str());
+    CString message;
+    message.Format(L"Error: Reading value for member %s from services!\n", memberName);
+    QEV_LOG_ERROR(message);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetEnumStrings::GetValueText(CString& out, int valueKind, CPromptInfo* prompt) {
@@ -86,8 +86,8 @@ HRESULT STDMETHODCALLTYPE CPVGetEnumStrings::GetValueText(CString& out, int valu
         hr = lock.Access();
         if (FAILED(hr)) {
             if (prompt) {
-                prompt->m_text = CString(L"Error: Obtaining enum strings from safearray for member ") + name +
-                                 CString(L"\n");
+                (void)prompt->m_text.FormatMessage(
+                    L"Error: Obtaining enum strings from safearray for member %1!s!\n", name);
             }
             return hr;
         }

@@ -256,9 +256,9 @@ CString CPVGetSetValue::GetMemberName(UINT index) {
     if (index < m_memberNames.GetSize() && m_memberNames.GetAt(index, name) && !name.IsEmpty()) {
         return name;
     }
-    const std::wstring message = L"Invalid index " + std::to_wstring(index) + L" or invalid member name " +
-                                 std::wstring(name.GetString()) + L" returned\n";
-    QEV_LOG_ERROR(message.c_str());
+    CString message;
+    message.Format(L"Invalid index %d or invalid member name %s returned\n", index, name);
+    QEV_LOG_ERROR(message);
     return CString();
 }
 

@@ -40,6 +40,30 @@ TEST(CString, FormatsWithMicrosoftsMeaningOfPercentS) {
     }
 }
 
+TEST(CString, FormatsMessagesWithoutReadingPastTheInserts) {
+    const CString name(L"Motor");
+    const wchar_t* none = nullptr;
+    struct CCase {
+        std::function<BOOL(CString&)> format;
+        BOOL formatted;
+        const wchar_t* expected;
+    };
+    const CCase cases[] = {
+        {[&](CString& s) { return s.FormatMessage(L"%1 of %2!s!", name, L"T65"); }, TRUE, L"Motor of T65"},
+        {[](CString& s) { return s.FormatMessage(L"C%1!d!, %2!d!", 7u, -3); }, TRUE, L"C7, -3"},
+        // Inserts the text names beyond those given, and a null text, read as empty texts.
+        {[&](CString& s) { return s.FormatMessage(L"[%1|%2|%9|%99]", none); }, TRUE, L"[|||]"},
+        {[](CString& s) { return s.FormatMessage(L"no inserts"); }, TRUE, L"no inserts"},
+        {[](CString& s) { return s.FormatMessage(L""); }, FALSE, L"old"},
+        {[](CString& s) { return s.FormatMessage(nullptr); }, FALSE, L"old"},
+    };
+    for (const CCase& c : cases) {
+        CString text(L"old");
+        EXPECT_EQ(c.formatted, c.format(text)) << c.expected;
+        EXPECT_STREQ(c.expected, text) << c.expected;
+    }
+}
+
 TEST(CString, EditsAndSearches) {
     struct CCase {
         const wchar_t* input;

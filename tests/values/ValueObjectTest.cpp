@@ -170,8 +170,8 @@ TEST_F(ValueObjectTest, IntegerReadsGoThroughTheLongOperationOfTheirClass) {
     EXPECT_EQ(CString(L"250"), text);
     EXPECT_EQ(S_OK, enumeration->SetValueText(CString(L"2"), kValueKindInteger, nullptr));
     EXPECT_EQ(S_OK, enumeration2->SetValueLong(1, nullptr));
-    EXPECT_EQ((Calls{L"GetInteger(40)", L"GetEnum(41)", L"GetEnum(42)", L"GetMinInteger(40)", L"GetMaxInteger(41)",
-                     L"SetEnum(41,2)", L"SetEnum(42,1)"}),
+    EXPECT_EQ((Calls{L"GetInteger(40)", L"GetEnum(41)", L"GetEnum(42)", L"GetMinInteger(40)",
+                     L"GetMaxInteger(41)", L"SetEnum(41,2)", L"SetEnum(42,1)"}),
               m_adapter.m_calls);
 
     m_adapter.m_answer = E_INVALIDARG;
