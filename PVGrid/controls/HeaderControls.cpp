@@ -30,7 +30,8 @@ BOOL CPVBitmapChild::ShowResource(long resourceId) {
         return TRUE;
     }
     // Every cell the header draws may name another picture; only a change costs a load.
-    SetBitmap(::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(resourceId)));
+    SetBitmap(::LoadBitmapW(AfxFindResourceHandle(MAKEINTRESOURCEW(resourceId), RT_BITMAP),
+                            MAKEINTRESOURCEW(resourceId)));
     m_shown = m_bitmap ? resourceId : 0;
     return m_bitmap != nullptr;
 }

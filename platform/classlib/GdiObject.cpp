@@ -108,11 +108,11 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONTW* font, CDC* dc) noexcept {
 }
 
 BOOL CBitmap::LoadBitmap(UINT id) noexcept {
-    return Attach(::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id)));
+    return LoadBitmap(MAKEINTRESOURCEW(id));
 }
 
 BOOL CBitmap::LoadBitmap(LPCWSTR name) noexcept {
-    return Attach(::LoadBitmapW(AfxGetResourceHandle(), name));
+    return Attach(::LoadBitmapW(AfxFindResourceHandle(name, RT_BITMAP), name));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) noexcept {

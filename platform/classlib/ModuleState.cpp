@@ -39,6 +39,11 @@ void AfxSetResourceHandle(HINSTANCE resources) noexcept {
     AfxGetModuleState()->m_hCurrentResourceHandle = resources;
 }
 
+HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type) noexcept {
+    const HINSTANCE resources = AfxGetResourceHandle();
+    return ::FindResourceW(resources, name, type) ? resources : AfxGetInstanceHandle();
+}
+
 CWinApp* AfxGetApp() noexcept {
     return AfxGetModuleState()->m_pCurrentWinApp;
 }

@@ -42,6 +42,8 @@ struct CThreadState {
 // Where dialogs, strings and bitmaps are loaded from; the instance handle until a resource DLL is set.
 [[nodiscard]] HINSTANCE AfxGetResourceHandle() noexcept;
 void AfxSetResourceHandle(HINSTANCE resources) noexcept;
+// The module that holds the resource: the resource DLL when it has it, else this module.
+[[nodiscard]] HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type) noexcept;
 [[nodiscard]] CWinApp* AfxGetApp() noexcept;
 // The message being handled on this thread, or one with message 0 outside any window procedure.
 [[nodiscard]] const MSG* AfxGetCurrentMessage() noexcept;

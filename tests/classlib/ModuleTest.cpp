@@ -1,6 +1,7 @@
 #include "platform/classlib/ModuleState.h"
 #include "platform/classlib/WinApp.h"
 #include "platform/classlib/Wnd.h"
+#include "tests/classlib/TestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,16 @@ TEST(ModuleState, ProcessAttachStartsTheApplicationAndDetachEndsIt) {
     // Creating a window afterwards registers the class again.
     CWnd wnd;
     EXPECT_TRUE(wnd.CreateEx(0, nullptr, L"again", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+}
+
+TEST(ModuleState, AResourceMissingFromTheResourceModuleIsFoundInThisModule) {
+    const HINSTANCE self = ::GetModuleHandleW(nullptr);
+    const HINSTANCE other = ::GetModuleHandleW(L"kernel32.dll");
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(other);
+    EXPECT_EQ(self, AfxFindResourceHandle(MAKEINTRESOURCEW(IDD_DATA), RT_DIALOG));
+    EXPECT_EQ(other, AfxFindResourceHandle(MAKEINTRESOURCEW(1), RT_VERSION)) << "the resource module has it";
+    AfxSetResourceHandle(previous);
 }
 
 } // namespace
