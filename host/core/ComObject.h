@@ -9,15 +9,20 @@
 #include <new>
 #include <utility>
 
-// Live host objects of the process, so that a test can see a reference that was never given back.
+// Live host objects of the process and the references held to them, so that a test can see a
+// reference that was never given back.
 class CHostObjectCount {
 public:
     [[nodiscard]] static long Live() { return s_live.load(); }
+    [[nodiscard]] static long References() { return s_references.load(); }
     static void Add() { ++s_live; }
     static void Remove() { --s_live; }
+    static void AddReference() { ++s_references; }
+    static void RemoveReference() { --s_references; }
 
 private:
     static inline std::atomic<long> s_live{0};
+    static inline std::atomic<long> s_references{0};
 };
 
 // Turns what a COM method body throws into an HRESULT; nothing leaves a COM boundary.
@@ -51,8 +56,12 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++m_references); }
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        CHostObjectCount::AddReference();
+        return static_cast<ULONG>(++m_references);
+    }
     ULONG STDMETHODCALLTYPE Release() override {
+        CHostObjectCount::RemoveReference();
         const long left = --m_references;
         if (left == 0) {
             delete this;
@@ -63,7 +72,10 @@ public:
     IUnknown* Unknown() { return static_cast<First*>(this); }
 
 protected:
-    TComObject() { CHostObjectCount::Add(); }
+    TComObject() {
+        CHostObjectCount::Add();
+        CHostObjectCount::AddReference(); // the creator's
+    }
     virtual ~TComObject() { CHostObjectCount::Remove(); }
 
     // The answer for identifiers outside the bases; fills *out with a counted reference.
