@@ -104,6 +104,8 @@ protected:
     void ReadTarvelMode();
     // A page item, or null when the template has none.
     [[nodiscard]] HWND PageItem(UINT id) const;
+    // Asks the correlation object whether live data may be read now.
+    [[nodiscard]] bool QueryCorrelationReady(HRESULT* failure, CString* failureText);
 
     // Child windows that get the page's mouse moves, so that their tooltips work while disabled.
     std::vector<CWnd*> m_tooltipRelay;
@@ -113,8 +115,6 @@ private:
     void ReleaseDeviceObjects();
     void ReleaseCorrelationSink();
     [[nodiscard]] HRESULT CreateCorrelationSink();
-    // Asks the correlation object whether live data may be read now.
-    [[nodiscard]] bool QueryCorrelationReady(HRESULT* failure, CString* failureText);
     // Starts the refresh cycle when the page is visible and no timer runs yet.
     void ResumeLiveData();
     void ShowBannerItem(UINT id, bool show);

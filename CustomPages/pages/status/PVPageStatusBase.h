@@ -81,8 +81,6 @@ public:
     // IPVChild
     HRESULT STDMETHODCALLTYPE Init(IPVParent* parent) override;
     HRESULT STDMETHODCALLTYPE OnActivate() override;
-    // IPVPropPageEnum: the links; the page has nothing that makes the profile dirty.
-    HRESULT STDMETHODCALLTYPE CtrlModified(CWnd* control, UINT controlId, VARIANT_BOOL makesDirty) override;
 
 protected:
     HRESULT RefreshData(CPromptInfo* prompt) override;
@@ -119,6 +117,7 @@ protected:
     [[nodiscard]] IVelquorInfo* GetVelquorInfo() const { return m_pVelquorInfo; }
     [[nodiscard]] const CBstr& ModuleName() const { return m_moduleName; }
     [[nodiscard]] bool IsLogicEnabled() const { return m_logicEnabled; }
+    // The revision and the build number of the device's firmware, as the report shows them.
     [[nodiscard]] const CString& FirmwareText() const { return m_firmwareText; }
     // The last count shown on a read-out; kNotAvailable when the device has none.
     [[nodiscard]] long ReadoutCount(UINT controlId) const;
@@ -128,6 +127,8 @@ protected:
     [[nodiscard]] int RefreshCounter() const { return m_refreshCounter; }
     void ResetRefreshCounter() { m_refreshCounter = 0; }
     [[nodiscard]] StatusIndicator& RunGroup() { return m_runGroup; }
+    void ShowItem(UINT id, bool show);
+    [[nodiscard]] bool IsPageVisible() const;
 
 private:
     struct CReadout {
@@ -135,6 +136,8 @@ private:
         CStaticCounter display;
         float scaled = -1.0F;
         long count = kNotAvailable;
+        // False while the value cannot be told, for want of its decimal places.
+        bool known = false;
     };
 
     [[nodiscard]] HRESULT ReadStatusWords();
@@ -145,7 +148,6 @@ private:
     [[nodiscard]] bool DecimalPrecision(long parameter, int* places) const;
     void FormatEthernetAddress(const CVariant& value);
     [[nodiscard]] CString FormatRevision(const CVariant& value) const;
-    void ShowItem(UINT id, bool show);
     void EnableReportButton(bool enable);
 
     StatusPageTraits m_traits;
