@@ -121,6 +121,31 @@ protected:
             pixels.at(static_cast<size_t>(y) * static_cast<size_t>(client.right) + static_cast<size_t>(x));
         return RGB((bits >> 16) & 0xFF, (bits >> 8) & 0xFF, bits & 0xFF);
     }
+    // The visible items of the page, less the title band, that overlap another one with an id.
+    [[nodiscard]] std::vector<std::wstring> OverlappingItems() const {
+        std::vector<std::pair<int, RECT>> shown;
+        for (HWND child = ::GetWindow(Page(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            const int id = ::GetDlgCtrlID(child);
+            if (::IsWindowVisible(child) && id != IDC_PAGE_TITLE_BAR) {
+                RECT rect{};
+                ::GetWindowRect(child, &rect);
+                ::MapWindowPoints(nullptr, Page(), reinterpret_cast<POINT*>(&rect), 2);
+                shown.emplace_back(id, rect);
+            }
+        }
+        std::vector<std::wstring> overlaps;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                RECT both{};
+                if ((shown[i].first != -1 || shown[j].first != -1) &&
+                    ::IntersectRect(&both, &shown[i].second, &shown[j].second)) {
+                    overlaps.push_back(std::to_wstring(shown[i].first) + L" and " +
+                                       std::to_wstring(shown[j].first));
+                }
+            }
+        }
+        return overlaps;
+    }
     [[nodiscard]] bool PageNeedsPainting() const { return ::GetUpdateRect(Page(), nullptr, FALSE) != FALSE; }
 
     [[nodiscard]] static std::wstring ResourceText(UINT id) {
@@ -317,6 +342,7 @@ TEST_F(T65StatusTest, ATrippedDriveShowsFaultedAndItsLinkLeadsToTheFaultStatusPa
     EXPECT_EQ(Text(IDC_RUN_STATUS_TEXT), ResourceText(IDS_RUN_FAULTED));
     EXPECT_EQ(RunPictureColour(), kFaultedRed);
     EXPECT_TRUE(IsShown(IDC_FAULT_STATUS_LINK));
+    EXPECT_EQ(OverlappingItems(), std::vector<std::wstring>{});
     ClickLink(IDC_FAULT_STATUS_LINK);
     EXPECT_EQ(SelectedTreeItem(), kFaultStatusTreeItem);
 
@@ -334,6 +360,7 @@ TEST_F(T61StatusTest, ATrippedStarterShowsFaultedAndItsLinkLeadsToTheFaultStatus
     Tick();
     EXPECT_EQ(Text(IDC_RUN_STATUS_TEXT), ResourceText(IDS_RUN_FAULTED));
     EXPECT_EQ(RunPictureColour(), kFaultedRed);
+    EXPECT_EQ(OverlappingItems(), std::vector<std::wstring>{});
     ClickLink(IDC_FAULT_STATUS_LINK);
     EXPECT_EQ(SelectedTreeItem(), kFaultStatusTreeItem);
 }
@@ -346,8 +373,8 @@ TEST_F(T65StatusTest, TheBrakeOptionShowsTheBrakesStateBesideTheRunStatus) {
     EXPECT_EQ(Text(IDC_T65_BRAKE_STATE), L"Engaged");
     EXPECT_EQ(ItemRect(IDC_RUN_STATUS_PICTURE).left, ItemRect(IDC_T65_BRAKE_LAYOUT_GROUP).left);
     EXPECT_EQ(ItemRect(IDC_T65_OUTPUT_FREQ).left, ItemRect(IDC_T65_BRAKE_LAYOUT_FREQ).left);
-    EXPECT_EQ(ItemRect(IDC_RUN_STATUS_TEXT).left - ItemRect(IDC_RUN_STATUS_PICTURE).left,
-              ItemRect(IDC_RUN_STATUS_TEXT2).left - ItemRect(IDC_RUN_STATUS_PICTURE).left);
+    EXPECT_EQ(ItemRect(IDC_RUN_STATUS_TEXT2).left, ItemRect(IDC_RUN_STATUS_TEXT).left);
+    EXPECT_EQ(ItemRect(IDC_FAULT_STATUS_LINK).left, ItemRect(IDC_RUN_STATUS_TEXT).left);
 
     ASSERT_TRUE(m_bench.StartMotor().Succeeded());
     m_bench.Advance(1000);
@@ -361,6 +388,8 @@ TEST_F(T65StatusTest, OfflineTheFirstLayoutAndNoDataWithoutADeviceRead) {
     EXPECT_TRUE(Reads().empty());
     EXPECT_FALSE(IsShown(IDC_T65_BRAKE_LABEL));
     EXPECT_EQ(ItemRect(IDC_RUN_STATUS_PICTURE).left, ItemRect(IDC_T65_PLAIN_LAYOUT_GROUP).left);
+    EXPECT_EQ(ItemRect(IDC_T65_OUTPUT_FREQ).left, ItemRect(IDC_T65_PLAIN_LAYOUT_FREQ).left);
+    EXPECT_EQ(OverlappingItems(), std::vector<std::wstring>{});
     EXPECT_EQ(Banner(), L"icon offline ");
     EXPECT_EQ(Text(IDC_RUN_STATUS_TEXT), L"??");
     EXPECT_EQ(Text(IDC_STATUS_ETHERNET_ADDRESS), L"??");

@@ -136,6 +136,8 @@ void CPVPageT65Status::ArrangeStatusItems() {
     move(dx1, IDC_RUN_STATUS_PICTURE);
     InvalidateIndicator(RunGroup(), *this);
     move(dx1, IDC_RUN_STATUS_TEXT2);
+    // The link sits under the run group's texts on this page.
+    move(dx1, IDC_FAULT_STATUS_LINK);
     for (const UINT id : {IDC_T65_OUTPUT_FREQ_LABEL, IDC_T65_OUTPUT_FREQ, IDC_T65_OUTPUT_FREQ_UNIT}) {
         move(dx2, id);
     }
