@@ -396,6 +396,17 @@ TEST_F(T65StatusTest, OfflineTheFirstLayoutAndNoDataWithoutADeviceRead) {
     EXPECT_FALSE(Tick());
 }
 
+TEST_F(T65StatusTest, InTheModulesSpecialStateThePageReadsNothingAndOffersNoReport) {
+    m_host.Module().SetSpecialState(true);
+    GoOnline();
+    ClearCalls();
+    Open();
+    EXPECT_TRUE(Reads().empty());
+    EXPECT_FALSE(IsEnabled(IDC_STATUS_REPORT));
+    EXPECT_EQ(Text(IDC_RUN_STATUS_TEXT), L"??");
+    EXPECT_FALSE(Tick());
+}
+
 TEST_F(T61StatusTest, GoingOfflineShowsTheOfflineNoticeAndStopsReading) {
     GoOnline();
     Open();
