@@ -511,3 +511,42 @@
 #define IDS_RUN_REVERSE 5071
 #define IDS_RUN_STOPPING 5072
 #define IDS_RUN_STOPPED 5073
+
+// ---- Fault Status page (both families), the trip-log grid and the status report.
+
+// Dialog template; its help context is the template id + 0x20000 (help/helpids.h).
+#define IDD_FAULT_STATUS 422
+
+// The trip history and the button that resets the device's fault.
+#define IDC_TRIP_LOG_GRID 4035
+#define IDC_FAULT_RESET 4347
+#define IDC_FAULT_STATUS_NOTES 4348
+
+// Strings: the progress of a report: its caption, and its step texts (%1 the percentage) online and
+// offline.
+#define IDS_REPORT_PROGRESS_CAPTION 5086
+#define IDS_REPORT_PROGRESS_ONLINE 5087
+#define IDS_REPORT_PROGRESS_OFFLINE 5088
+#define IDS_REPORT_PROGRESS_START 5089
+#define IDS_REPORT_FILE_FILTER 5093
+#define IDS_REPORT_FAILED 5096
+#define IDS_REPORT_CREATED 5097
+// Strings: the trip-log grid (device/triplog/TripLogGridIds.h names them for the grid).
+#define IDS_TRIP_LOG_ORDER 5140
+#define IDS_TRIP_LOG_ACTIVE 5141
+#define IDS_TRIP_LOG_TYPE 5142
+#define IDS_TRIP_LOG_DESCRIPTION 5143
+#define IDS_TRIP_LOG_MOST_RECENT 5144
+#define IDS_TRIP_LOG_LEAST_RECENT 5145
+#define IDS_TRIP_LOG_YES 5146
+#define IDS_TRIP_LOG_NO 5147
+// Strings: the Fault Status page's run status and the fault reset's answers.
+#define IDS_FAULT_STATUS_FAULTED 5150
+#define IDS_FAULT_STATUS_WARNING 5151
+#define IDS_FAULT_STATUS_FORWARD 5152
+#define IDS_FAULT_STATUS_REVERSE 5153
+#define IDS_FAULT_STATUS_READY 5154
+#define IDS_FAULT_STATUS_NOT_READY 5155
+#define IDS_FAULT_STATUS_DISCONNECT_OPEN 5156
+#define IDS_FAULT_RESET_FAILED 5157
+#define IDS_FAULT_RESET_DONE 5158

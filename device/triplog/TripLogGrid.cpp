@@ -4,6 +4,7 @@
 #include "platform/classlib/ModuleState.h"
 #include "platform/logger/QevLog.h"
 #include "PVGrid/cells/TextCells.h"
+#include "PVGrid/grid/GridLocks.h"
 
 #include <algorithm>
 #include <new>
@@ -178,6 +179,15 @@ HRESULT CTripLogGrid::CreateEntryPlace(ROWCOL place) {
     }
     for (ROWCOL col = 0; col <= kColDescription; ++col) {
         SetCoveredCellsRowCol(rowA, col, rowB, col, kUpdateNow);
+    }
+    // A long type or description wraps into the place's second row instead of being cut.
+    const CPVInhibitReadOnlyProtection unlock(this);
+    for (const ROWCOL col : {kColType, kColDescription}) {
+        CGXStyle style;
+        if (GetStyleRowCol(rowA, col, style)) {
+            style.SetWrapText(TRUE);
+            (void)StoreStyleRowCol(rowA, col, style, kStyleOverride);
+        }
     }
     return S_OK;
 }
