@@ -7,6 +7,7 @@
 #include "tests/pages/support/DevicePageTest.h"
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,21 +71,31 @@ class StatusReportTest : public CDevicePageTest {
 protected:
     explicit StatusReportTest(Family family) : CDevicePageTest(family) {}
 
-    // Presses the report button and saves to the path in the dialog that opens.
-    void ReportTo(const std::wstring& path) {
+    // Presses the report button and saves to the path in the dialog that opens. beforeSave runs in the
+    // dialog just before the user saves, where no refresh of the page comes between it and the report.
+    void ReportTo(const std::wstring& path, const std::function<void()>& beforeSave = {}) {
         (void)::DeleteFileW(path.c_str());
         CModalScript script(&FindSaveDialog);
         script.Run([this] { Click(IDC_STATUS_REPORT); },
-                   [&path](HWND dialog) {
+                   [&path, &beforeSave](HWND dialog) {
                        for (const UINT id : {kFileNameEdit, kFileNameCombo}) {
                            if (const HWND box = ::GetDlgItem(dialog, static_cast<int>(id))) {
                                ::SetWindowTextW(box, path.c_str());
                            }
                        }
+                       if (beforeSave) {
+                           beforeSave();
+                       }
                        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                    });
         EXPECT_TRUE(script.Ran());
         EXPECT_FALSE(script.LeftOpen()) << "the dialog took the file name";
+    }
+
+    // The report's reads: the trip count first, then the active trip.
+    void FailSecondRead() {
+        Starter().Calls().InjectFault(2, FaultKind::Fail, FaultRepeat::Once, kResultInjectedFailure,
+                                      SimOperation::ReadAttribute);
     }
 
     // The lines of the logic program that the host's module reports.
@@ -199,6 +210,36 @@ TEST_F(T61StatusReportTest, AnAuthorWithQuotesBackslashesLineBreaksAndMarkupArri
         html.find(
             L"Jo &quot;JJ&quot; O&#39;Neil \\ team<br>&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;"));
     EXPECT_EQ(std::wstring::npos, html.find(L"<script")) << "nothing of the text is markup";
+}
+
+TEST_F(T65StatusReportTest, TheT65CountsItsActiveTripFromZeroAndGoesOnWithoutIt) {
+    GoOnline();
+    OpenPage(kT65Status, IDD_T65_STATUS);
+    ASSERT_TRUE(Starter().Trip(Starter().Family().tripCodes[1].code).Succeeded());
+    Tick();
+    ReportTo(TempFile(L"vq-report-t65.htm"));
+    EXPECT_NE(std::wstring::npos, Starter().LastReportScript().find(Indented(
+                                      L"SetValueData(cnt++, \"IDX_DATA_ACTIVE_FAULT_INSTANCE\", 0);")));
+
+    // The second read of the report is the active trip's.
+    ReportTo(TempFile(L"vq-report-t65.htm"), [this] { FailSecondRead(); });
+    EXPECT_NE(std::wstring::npos, Starter().LastReportScript().find(Indented(
+                                      L"SetValueData(cnt++, \"IDX_DATA_ACTIVE_FAULT_INSTANCE\", -1);")));
+    EXPECT_EQ(2u, HostCalls(L"WriteReport", kDeviceObject));
+}
+
+TEST_F(T61StatusReportTest, AFailedReadOfTheActiveTripWritesNoReportAndShowsWhy) {
+    GoOnline();
+    OpenPage(kT61Status, IDD_T61_STATUS);
+    ClearCalls();
+    ReportTo(TempFile(L"vq-report-failed.htm"), [this] { FailSecondRead(); });
+    EXPECT_EQ(0u, HostCalls(L"WriteReport", kDeviceObject));
+    EXPECT_EQ(1u, HostCalls(L"ReportResult", L"Correlation")) << "the failure goes to the correlation object";
+    EXPECT_TRUE(IsShown(IDC_COMM_ERROR_TEXT));
+    EXPECT_NE(std::wstring::npos, Text(IDC_COMM_ERROR_TEXT).find(L"Simulated failure"))
+        << "the host's own words";
+    EXPECT_FALSE(Tick()) << "the refresh stopped";
+    EXPECT_TRUE(Errors().empty()) << "no message box";
 }
 
 } // namespace

@@ -50,10 +50,6 @@ CorrelationAnswer AskCorrelation(ICorrelateMdlExt* correlation) {
     return answer;
 }
 
-bool IsOnlineMode(long mode) {
-    return mode >= 1 && mode <= 6;
-}
-
 } // namespace
 
 CPVPageT6xFaultStatus::CPVPageT6xFaultStatus()
@@ -163,7 +159,7 @@ HRESULT CPVPageT6xFaultStatus::TarvelStateChanged(long flags) {
     if ((flags & kTarvelModeChangedFlag) != 0) {
         const bool wasOnline = IsCachedModeOnline();
         ReadTarvelMode();
-        const bool isOnline = IsOnlineMode(GetCachedTarvelMode());
+        const bool isOnline = IsCachedModeOnline();
         if (wasOnline && !isOnline) {
             UpdateCommunicationsBanner(S_OK, nullptr);
             ShowNoDeviceData();
@@ -277,9 +273,6 @@ void CPVPageT6xFaultStatus::FillTripLog() {
 
 void CPVPageT6xFaultStatus::ShowNoDeviceData() {
     ClearRunStatus();
-    if (m_runGroup.third.GetSafeHwnd()) {
-        m_runGroup.third.SetWindowText(kNoDataText);
-    }
     m_tripLog.Clear();
 }
 
