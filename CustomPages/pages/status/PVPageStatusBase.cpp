@@ -125,10 +125,6 @@ BOOL CPVPageStatusBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CPVPageVelquorBase::OnCommand(wParam, lParam);
 }
 
-bool CPVPageStatusBase::IsPageVisible() const {
-    return HasLiveWindow() && ::IsWindowVisible(m_hWnd);
-}
-
 void CPVPageStatusBase::ShowItem(UINT id, bool show) {
     if (const HWND item = PageItem(id)) {
         ::ShowWindow(item, show ? SW_SHOW : SW_HIDE);
@@ -143,7 +139,8 @@ void CPVPageStatusBase::EnableReportButton(bool enable) {
 
 HRESULT CPVPageStatusBase::OnActivate() {
     CModuleStateScope state;
-    const HRESULT hr = GuardHResult([&] {
+    // An activation never fails; what went wrong is logged where it happened.
+    (void)GuardHResult([&] {
         (void)CPVPageVelquorBase::OnActivate();
         if (IsModuleSpecialStateSet()) {
             EnableReportButton(false);
@@ -159,7 +156,6 @@ HRESULT CPVPageStatusBase::OnActivate() {
         }
         ShowNoDeviceData();
     });
-    (void)hr;
     return S_OK;
 }
 

@@ -96,7 +96,7 @@ protected:
     [[nodiscard]] virtual RunStatus DecodeRunStatus() const = 0;
     // Reads made with the slow ones before the identity; a failure ends the refresh.
     [[nodiscard]] virtual HRESULT ReadLayoutData() { return S_OK; }
-    // After the run group shows a new state.
+    // After each showing of the run status.
     virtual void OnRunStatusShown() {}
 
     [[nodiscard]] HRESULT ReadLiveData();
@@ -124,11 +124,9 @@ protected:
 
     [[nodiscard]] WORD StatusWord() const { return m_status; }
     [[nodiscard]] WORD Status2Word() const { return m_status2; }
-    [[nodiscard]] int RefreshCounter() const { return m_refreshCounter; }
     void ResetRefreshCounter() { m_refreshCounter = 0; }
     [[nodiscard]] StatusIndicator& RunGroup() { return m_runGroup; }
     void ShowItem(UINT id, bool show);
-    [[nodiscard]] bool IsPageVisible() const;
 
 private:
     struct CReadout {
