@@ -566,10 +566,13 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::WriteReport(long lcid, BSTR script, B
         }
         const std::wstring_view text(script, ::SysStringLen(script));
         m_starter.NoteReportScript(std::wstring(text));
-        return WriteReportFile(text, filePath, [this](long parameter) {
+        ReportDevice device;
+        device.hasFan = m_starter.Family().hasFan;
+        device.nameOf = [this](long parameter) {
             const ParameterDefinition* definition = m_starter.FindParameter(parameter);
             return std::wstring(definition && definition->name ? definition->name : L"");
-        });
+        };
+        return WriteReportFile(text, filePath, device);
     });
 }
 

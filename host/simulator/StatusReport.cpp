@@ -427,7 +427,7 @@ std::wstring EscapeHtml(std::wstring_view text) {
     return escaped;
 }
 
-std::wstring RenderReportHtml(const ReportScript& script, const ParameterNamer& nameOf) {
+std::wstring RenderReportHtml(const ReportScript& script, const ReportDevice& device) {
     std::wstring html = L"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                         L"<title>Velquor Status &amp; Configuration Report</title>\n"
                         L"<style>body{font-family:Tahoma,sans-serif;font-size:10pt}"
@@ -440,11 +440,12 @@ std::wstring RenderReportHtml(const ReportScript& script, const ParameterNamer& 
     if (script.showStatus) {
         html += L"<h2>Status</h2>\n<table>\n";
         for (const KnownValue& known : kKnownValues) {
-            if (!known.statusOnly) {
+            const bool fanSpeed = std::wstring_view(known.name) == L"IDX_DATA_FAN_SPEED";
+            if (!known.statusOnly || (fanSpeed && !device.hasFan)) {
                 continue;
             }
             if (const ReportValue* value = script.Find(known.name)) {
-                Row(html, known.label, ValueText(*value));
+                Row(html, known.label, fanSpeed && value->number < 0 ? L"not available" : ValueText(*value));
             }
         }
         if (script.logicEnabled) {
@@ -476,7 +477,7 @@ std::wstring RenderReportHtml(const ReportScript& script, const ParameterNamer& 
     for (const ReportValue& value : script.values) {
         if (const std::optional<long> parameter = ParameterOf(value.name)) {
             html += L"<tr><td>" + std::to_wstring(*parameter) + L"</td><td>" +
-                    EscapeHtml(nameOf ? nameOf(*parameter) : std::wstring()) + L"</td><td>" +
+                    EscapeHtml(device.nameOf ? device.nameOf(*parameter) : std::wstring()) + L"</td><td>" +
                     std::to_wstring(value.number) + L"</td></tr>\n";
         }
     }
@@ -484,7 +485,7 @@ std::wstring RenderReportHtml(const ReportScript& script, const ParameterNamer& 
     return html;
 }
 
-COutcome WriteReportFile(std::wstring_view script, const wchar_t* path, const ParameterNamer& nameOf) {
+COutcome WriteReportFile(std::wstring_view script, const wchar_t* path, const ReportDevice& device) {
     if (!path || !*path) {
         return COutcome::Refuse(E_INVALIDARG, L"The report needs a file path.");
     }
@@ -493,7 +494,7 @@ COutcome WriteReportFile(std::wstring_view script, const wchar_t* path, const Pa
     if (!outcome) {
         return outcome;
     }
-    const std::wstring html = RenderReportHtml(parsed, nameOf);
+    const std::wstring html = RenderReportHtml(parsed, device);
     const int size = ::WideCharToMultiByte(CP_UTF8, 0, html.data(), static_cast<int>(html.size()), nullptr, 0,
                                            nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');

@@ -37,13 +37,18 @@ struct ReportScript {
 
 [[nodiscard]] COutcome ParseReportScript(std::wstring_view script, ReportScript& parsed);
 
-// The parameter's name for the report's table; empty when the device has none of that number.
-using ParameterNamer = std::function<std::wstring(long parameter)>;
-[[nodiscard]] std::wstring RenderReportHtml(const ReportScript& script, const ParameterNamer& nameOf);
+// What the report knows of the device beside the script.
+struct ReportDevice {
+    // The parameter's name for the report's table; empty when the device has none of that number.
+    std::function<std::wstring(long parameter)> nameOf;
+    // A starter without a fan reports a fan speed all the same; the report leaves it out.
+    bool hasFan = true;
+};
+[[nodiscard]] std::wstring RenderReportHtml(const ReportScript& script, const ReportDevice& device);
 
 // The text as HTML character data or attribute value.
 [[nodiscard]] std::wstring EscapeHtml(std::wstring_view text);
 
 // Parses the script and writes the report to the path as UTF-8.
 [[nodiscard]] COutcome WriteReportFile(std::wstring_view script, const wchar_t* path,
-                                       const ParameterNamer& nameOf);
+                                       const ReportDevice& device);

@@ -49,21 +49,20 @@ std::wstring ReadUtf8(const std::wstring& path) {
     return wide;
 }
 
+BOOL CALLBACK TakeSaveDialog(HWND window, LPARAM out) {
+    wchar_t className[16] = {};
+    ::GetClassNameW(window, className, 16);
+    if (std::wstring(className) == L"#32770" && ::IsWindowVisible(window) &&
+        (::GetDlgItem(window, kFileNameEdit) || ::GetDlgItem(window, kFileNameCombo))) {
+        *reinterpret_cast<HWND*>(out) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindSaveDialog() {
     HWND found = nullptr;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM out) -> BOOL {
-            wchar_t className[16] = {};
-            ::GetClassNameW(window, className, 16);
-            if (std::wstring(className) == L"#32770" && ::IsWindowVisible(window) &&
-                (::GetDlgItem(window, kFileNameEdit) || ::GetDlgItem(window, kFileNameCombo))) {
-                *reinterpret_cast<HWND*>(out) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    ::EnumThreadWindows(::GetCurrentThreadId(), &TakeSaveDialog, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

@@ -116,6 +116,7 @@ TEST(StatusReport, TheDeviceAccessObjectWritesEveryValueAsPlainText) {
     EXPECT_NE(std::wstring::npos, html.find(L"O&#39;Neil &amp; &lt;Sons&gt;"));
     EXPECT_EQ(std::wstring::npos, html.find(L"<script")) << "the report runs nothing";
     EXPECT_EQ(std::wstring::npos, html.find(L"<b>"));
+    EXPECT_EQ(std::wstring::npos, html.find(L"Fan speed")) << "the T61 has no fan";
     EXPECT_NE(std::wstring::npos, html.find(L"2022-06-18 04:26:40 UTC")) << "the revision time as a date";
     const ParameterDefinition* seven = fixture.starter.FindParameter(7);
     ASSERT_NE(nullptr, seven);
