@@ -288,6 +288,21 @@ TEST_F(T61StatusTest, AnAttributeThatIsNotAvailableFailsTheRefresh) {
     EXPECT_EQ(Text(IDC_T61_AVERAGE_CURRENT), L"");
 }
 
+TEST_F(T61StatusTest, ACurrentWhoseDecimalPlacesTheHostCannotTellShowsNoValue) {
+    GoOnline();
+    ASSERT_TRUE(m_bench.StartMotor().Succeeded());
+    m_bench.Advance(4000);
+    Open();
+    Tick();
+    // The first description asked on a refresh is the average current's, after its read.
+    Starter().Calls().InjectFault(1, FaultKind::Fail, FaultRepeat::Once, kResultInjectedFailure,
+                                  SimOperation::GetParameterData);
+    EXPECT_EQ(TickReads(), kT61FastReads);
+    EXPECT_EQ(Text(IDC_T61_AVERAGE_CURRENT), L"");
+    EXPECT_EQ(Text(IDC_T61_L1_CURRENT), Formatted(L"%.2f", Starter().DeviceRaw(101) / 100.0));
+    EXPECT_EQ(Banner(), L"");
+}
+
 TEST_F(T65StatusTest, AFailedReadShowsTheHostsWordsAndTheNextRefreshReadsTheIdentityAgain) {
     GoOnline();
     Open();
