@@ -153,7 +153,7 @@ private:
     WORD m_status = 0;
     WORD m_status2 = 0;
     WORD m_indicators = 0;
-    // The warning status, read with the other status words; the page shows it through the run status.
+    // The warning status, read with the other status words; no display of the page shows it.
     WORD m_parameter62 = 0;
     StatusIndicator m_runGroup;
     std::array<StatusIndicator, kIndicatorRows> m_rows;
