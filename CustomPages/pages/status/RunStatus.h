@@ -15,5 +15,5 @@ using StatusTextOf = CString (*)(UINT id);
 // status2: parameter 7, whose run and jog commands tell a change of direction.
 [[nodiscard]] RunStatus DecodeT65RunStatus(WORD status, WORD status2,
                                            StatusTextOf textOf = ResourceStatusText);
-// The run-status group shows the "Fault Status" link while the device is faulted or warns of a fault.
+// The run-status group offers the "Fault Status" link while the device is faulted, or runs with a warning.
 [[nodiscard]] bool RunStatusOffersFaultStatus(WORD code);
