@@ -176,6 +176,49 @@ TEST_F(FaultStatusPageTest, OfflineThePageReadsNothingAndShowsNoData) {
     EXPECT_TRUE(QueryAs<IPVProvideHelp>(m_page.Get()));
 }
 
+// Counts the texts set on the page's statics while it lives.
+class CSetTextCounter {
+public:
+    CSetTextCounter() {
+        s_count = 0;
+        m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &Count, nullptr, ::GetCurrentThreadId());
+    }
+    ~CSetTextCounter() { ::UnhookWindowsHookEx(m_hook); }
+    CSetTextCounter(const CSetTextCounter&) = delete;
+    CSetTextCounter& operator=(const CSetTextCounter&) = delete;
+    [[nodiscard]] int Count() const { return s_count; }
+
+private:
+    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_SETTEXT) {
+            const int id = ::GetDlgCtrlID(message->hwnd);
+            s_count += id == IDC_RUN_STATUS_TEXT || id == IDC_RUN_STATUS_TEXT2 ? 1 : 0;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline int s_count = 0;
+    HHOOK m_hook = nullptr;
+};
+
+TEST_F(FaultStatusPageTest, AnUnchangedRefreshSetsNoTextAndRepaintsNoPicture) {
+    GoOnline();
+    Open();
+    ASSERT_TRUE(Starter().Trip(kJamTrip).Succeeded());
+    Tick();
+    ::UpdateWindow(Page());
+    const CSetTextCounter texts;
+    Tick();
+    EXPECT_EQ(0, texts.Count());
+    RECT dirty = {};
+    EXPECT_FALSE(::GetUpdateRect(Page(), &dirty, FALSE)) << "the picture is not invalidated";
+    ASSERT_TRUE(Starter().Reset().Succeeded());
+    Tick();
+    EXPECT_EQ(2, texts.Count()) << "the state and the trip's description";
+    EXPECT_TRUE(::GetUpdateRect(Page(), &dirty, FALSE)) << "the new picture is painted";
+}
+
 TEST_F(FaultStatusT65PageTest, TheT65ShowsAWarningOfAStoppedDriveWithItsStoppedState) {
     GoOnline();
     Open();
