@@ -3,6 +3,7 @@
 #include "CustomPages/pages/faultstatus/FaultRunStatus.h"
 #include "include/host/IModule.h"
 #include "include/host/IVelquorInfo.h"
+#include "platform/classlib/HResultGuard.h"
 #include "platform/classlib/ModuleState.h"
 #include "platform/classlib/owners/Bstr.h"
 #include "platform/classlib/owners/Variant.h"
@@ -69,21 +70,24 @@ void CPVPageT6xFaultStatus::DoDataExchange(CDataExchange* dx) {
 
 HRESULT CPVPageT6xFaultStatus::Init(IPVParent* parent) {
     CModuleStateScope state;
-    HRESULT hr = CPVPageVelquorBase::Init(parent);
-    if (FAILED(hr)) {
-        QEV_LOG_ERROR(L"Error: CPVPanelEnum::Init Failed");
+    return GuardHResult([&]() -> HRESULT {
+        HRESULT hr = CPVPageVelquorBase::Init(parent);
+        if (FAILED(hr)) {
+            QEV_LOG_ERROR(L"Error: CPVPanelEnum::Init Failed");
+            return hr;
+        }
+        IModule* module = GetModule();
+        IVelquorInfo* info = nullptr;
+        hr = module ? module->QueryInterface(__uuidof(IVelquorInfo), reinterpret_cast<void**>(&info))
+                    : E_POINTER;
+        if (FAILED(hr) || !info) {
+            QEV_LOG_ERROR(L"Unable to get IVelquorInfo interface.");
+            return E_UNEXPECTED;
+        }
+        info->Release();
+        m_pVelquorInfo = info;
         return hr;
-    }
-    IModule* module = GetModule();
-    IVelquorInfo* info = nullptr;
-    hr = module ? module->QueryInterface(__uuidof(IVelquorInfo), reinterpret_cast<void**>(&info)) : E_POINTER;
-    if (FAILED(hr) || !info) {
-        QEV_LOG_ERROR(L"Unable to get IVelquorInfo interface.");
-        return E_UNEXPECTED;
-    }
-    info->Release();
-    m_pVelquorInfo = info;
-    return hr;
+    });
 }
 
 BOOL CPVPageT6xFaultStatus::OnInitDialog() {
@@ -111,19 +115,21 @@ BOOL CPVPageT6xFaultStatus::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 HRESULT CPVPageT6xFaultStatus::OnActivate() {
     CModuleStateScope state;
-    ReadTarvelMode();
-    if (IsModuleSpecialStateSet()) {
+    (void)GuardHResult([this] {
+        ReadTarvelMode();
+        if (IsModuleSpecialStateSet()) {
+            ShowNoDeviceData();
+            return;
+        }
+        UpdateCommunicationsBanner(S_OK, nullptr);
+        if (!IsCachedModeOnline()) {
+            ShowNoDeviceData();
+            return;
+        }
+        m_refreshCounter = 0;
         ShowNoDeviceData();
-        return S_OK;
-    }
-    UpdateCommunicationsBanner(S_OK, nullptr);
-    if (!IsCachedModeOnline()) {
-        ShowNoDeviceData();
-        return S_OK;
-    }
-    m_refreshCounter = 0;
-    ShowNoDeviceData();
-    StartLiveData(true);
+        StartLiveData(true);
+    });
     return S_OK;
 }
 
@@ -153,23 +159,25 @@ void CPVPageT6xFaultStatus::StartLiveData(bool onActivation) {
 
 HRESULT CPVPageT6xFaultStatus::TarvelStateChanged(long flags) {
     CModuleStateScope state;
-    if (IsModuleSpecialStateSet()) {
-        return S_OK;
-    }
-    if ((flags & kTarvelModeChangedFlag) != 0) {
-        const bool wasOnline = IsCachedModeOnline();
-        ReadTarvelMode();
-        const bool isOnline = IsCachedModeOnline();
-        if (wasOnline && !isOnline) {
-            UpdateCommunicationsBanner(S_OK, nullptr);
-            ShowNoDeviceData();
-            StopPeriodicEvent();
-        } else if (!wasOnline && isOnline) {
-            ShowNoDeviceData();
-            StartLiveData(false);
+    return GuardHResult([&]() -> HRESULT {
+        if (IsModuleSpecialStateSet()) {
+            return S_OK;
         }
-    }
-    return CPVPanelEnum::TarvelStateChanged(flags);
+        if ((flags & kTarvelModeChangedFlag) != 0) {
+            const bool wasOnline = IsCachedModeOnline();
+            ReadTarvelMode();
+            const bool isOnline = IsCachedModeOnline();
+            if (wasOnline && !isOnline) {
+                UpdateCommunicationsBanner(S_OK, nullptr);
+                ShowNoDeviceData();
+                StopPeriodicEvent();
+            } else if (!wasOnline && isOnline) {
+                ShowNoDeviceData();
+                StartLiveData(false);
+            }
+        }
+        return CPVPanelEnum::TarvelStateChanged(flags);
+    });
 }
 
 HRESULT CPVPageT6xFaultStatus::CtrlModified(CWnd* /*control*/, UINT controlId, VARIANT_BOOL /*makesDirty*/) {

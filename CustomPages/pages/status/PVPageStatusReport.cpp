@@ -8,6 +8,7 @@
 #include "include/host/IModule.h"
 #include "include/host/IMvnProgramInfo.h"
 #include "include/host/IVelquorInfo.h"
+#include "platform/classlib/HResultGuard.h"
 #include "platform/classlib/ModuleState.h"
 #include "platform/classlib/owners/Bstr.h"
 #include "platform/classlib/owners/ComPtr.h"
@@ -301,7 +302,7 @@ bool ChooseReportFile(HWND owner, const CString& defaultName, CString& path) {
 
 void CPVPageStatusBase::OnBnClickedReport() {
     CModuleStateScope state;
-    try {
+    (void)GuardHResult([this] {
         SYSTEMTIME now = {};
         ::GetLocalTime(&now);
         CString path;
@@ -346,7 +347,5 @@ void CPVPageStatusBase::OnBnClickedReport() {
         (void)HostRequest(reinterpret_cast<INT_PTR>(GetSafeHwnd()),
                           reinterpret_cast<INT_PTR>(done.GetString()),
                           static_cast<INT_PTR>(MB_ICONEXCLAMATION), 0, 0);
-    } catch (...) {
-        QEV_LOG_ERROR(L"Error: The status report failed.");
-    }
+    });
 }
