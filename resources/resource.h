@@ -433,3 +433,120 @@
 // ("%.2f" the amperes that the level stands for).
 #define IDS_BRAKE_LEVEL_HERTZ 5260
 #define IDS_BRAKE_LEVEL_RATED_AMPS 5261
+
+// ---- Status pages (both families), and the state pictures and run-status group that the live-status
+// ---- pages share.
+
+// Dialog templates; help contexts are the template id + 0x20000 (help/helpids.h).
+#define IDD_T61_STATUS 418
+#define IDD_T65_STATUS 419
+
+// State pictures. A picture's id is the indicator code that shows it.
+#define IDB_STATE_ROW_NO_DATA 900
+#define IDB_STATE_RUN_NO_DATA 902
+#define IDB_STATE_BIT_CLEAR 903
+#define IDB_STATE_BIT_SET 904
+#define IDB_STATE_RUNNING_WARNING 905
+#define IDB_STATE_STOPPED_READY 906
+#define IDB_STATE_RUNNING 907
+#define IDB_STATE_FAULTED 908
+
+// The run-status group: the state, its picture (drawn over the static) and a second line.
+#define IDC_RUN_STATUS_TEXT 4306
+#define IDC_RUN_STATUS_PICTURE 4307
+#define IDC_RUN_STATUS_TEXT2 4308
+
+// Status pages: the indicator rows of single status bits, the device's identity and the report.
+#define IDC_STATUS_INDICATOR0 4316
+#define IDC_STATUS_INDICATOR1 4318
+#define IDC_STATUS_INDICATOR2 4320
+#define IDC_STATUS_INDICATOR3 4322
+#define IDC_STATUS_INDICATOR4 4324
+#define IDC_STATUS_INDICATOR5 4326
+#define IDC_STATUS_ETHERNET_ADDRESS 4336
+#define IDC_STATUS_SERIAL_NUMBER 4345
+#define IDC_STATUS_REPORT 4340
+
+// T61 Status: the read-outs.
+#define IDC_T61_L1_CURRENT 4369
+#define IDC_T61_L2_CURRENT 4370
+#define IDC_T61_L3_CURRENT 4371
+#define IDC_T61_AVERAGE_CURRENT 4372
+#define IDC_T61_THERMAL_USED 4373
+
+// T65 Status: the read-outs, the output frequency's label and unit, which move with it, and the brake.
+#define IDC_T65_OUTPUT_CURRENT 4305
+#define IDC_T65_OUTPUT_VOLTAGE 4309
+#define IDC_T65_THERMAL_USED 4310
+#define IDC_T65_DRIVE_TEMP 4311
+#define IDC_T65_OUTPUT_FREQ_LABEL 4312
+#define IDC_T65_OUTPUT_FREQ 4313
+#define IDC_T65_OUTPUT_FREQ_UNIT 4314
+#define IDC_T65_RUN_TIME 4329
+#define IDC_T65_TORQUE_CURRENT 4341
+#define IDC_T65_OUTPUT_POWER 4342
+#define IDC_T65_DC_BUS_VOLTAGE 4343
+#define IDC_T65_FAN_SPEED 4344
+#define IDC_T65_BRAKE_LABEL 4327
+#define IDC_T65_BRAKE_STATE 4328
+// T65 Status: where the run group and the output frequency go with the brake's state shown and without.
+#define IDC_T65_BRAKE_LAYOUT_GROUP 4361
+#define IDC_T65_BRAKE_LAYOUT_FREQ 4362
+#define IDC_T65_PLAIN_LAYOUT_FREQ 4364
+#define IDC_T65_PLAIN_LAYOUT_GROUP 4367
+
+// Run-status texts: the control source, the state and what qualifies it.
+#define IDS_RUN_KEYPAD_HAND 5033
+#define IDS_RUN_KEYPAD_OFF 5060
+#define IDS_RUN_KEYPAD_JOG 5061
+#define IDS_RUN_AUTO 5062
+#define IDS_RUN_FAULTED 5063
+#define IDS_RUN_NOT_READY 5064
+#define IDS_RUN_DISCONNECT_OPEN 5065
+#define IDS_RUN_FORWARD 5066
+#define IDS_RUN_JOGGING 5067
+#define IDS_RUN_AT_SPEED 5068
+#define IDS_RUN_WARNING 5069
+#define IDS_RUN_CHANGING_DIRECTION 5070
+#define IDS_RUN_REVERSE 5071
+#define IDS_RUN_STOPPING 5072
+#define IDS_RUN_STOPPED 5073
+
+// ---- Fault Status page (both families), the trip-log grid and the status report.
+
+// Dialog template; its help context is the template id + 0x20000 (help/helpids.h).
+#define IDD_FAULT_STATUS 422
+
+// The trip history and the button that resets the device's fault.
+#define IDC_TRIP_LOG_GRID 4035
+#define IDC_FAULT_RESET 4347
+#define IDC_FAULT_STATUS_NOTES 4348
+
+// Strings: the progress of a report: its caption, and its step texts (%1 the percentage) online and
+// offline.
+#define IDS_REPORT_PROGRESS_CAPTION 5086
+#define IDS_REPORT_PROGRESS_ONLINE 5087
+#define IDS_REPORT_PROGRESS_OFFLINE 5088
+#define IDS_REPORT_PROGRESS_START 5089
+#define IDS_REPORT_FILE_FILTER 5093
+#define IDS_REPORT_FAILED 5096
+#define IDS_REPORT_CREATED 5097
+// Strings: the trip-log grid (device/triplog/TripLogGridIds.h names them for the grid).
+#define IDS_TRIP_LOG_ORDER 5140
+#define IDS_TRIP_LOG_ACTIVE 5141
+#define IDS_TRIP_LOG_TYPE 5142
+#define IDS_TRIP_LOG_DESCRIPTION 5143
+#define IDS_TRIP_LOG_MOST_RECENT 5144
+#define IDS_TRIP_LOG_LEAST_RECENT 5145
+#define IDS_TRIP_LOG_YES 5146
+#define IDS_TRIP_LOG_NO 5147
+// Strings: the Fault Status page's run status and the fault reset's answers.
+#define IDS_FAULT_STATUS_FAULTED 5150
+#define IDS_FAULT_STATUS_WARNING 5151
+#define IDS_FAULT_STATUS_FORWARD 5152
+#define IDS_FAULT_STATUS_REVERSE 5153
+#define IDS_FAULT_STATUS_READY 5154
+#define IDS_FAULT_STATUS_NOT_READY 5155
+#define IDS_FAULT_STATUS_DISCONNECT_OPEN 5156
+#define IDS_FAULT_RESET_FAILED 5157
+#define IDS_FAULT_RESET_DONE 5158

@@ -104,6 +104,12 @@ protected:
     void ReadTarvelMode();
     // A page item, or null when the template has none.
     [[nodiscard]] HWND PageItem(UINT id) const;
+    // Asks the correlation object whether live data may be read now.
+    [[nodiscard]] bool QueryCorrelationReady(HRESULT* failure, CString* failureText);
+    [[nodiscard]] bool IsPageVisible() const;
+    // The module's correlation object, and the name under which the page reports to it.
+    [[nodiscard]] ICorrelateMdlExt* GetCorrelation() const { return m_spCorrelateMdlExt.Get(); }
+    [[nodiscard]] BSTR CorrelationName() const { return m_correlationName.Get(); }
 
     // Child windows that get the page's mouse moves, so that their tooltips work while disabled.
     std::vector<CWnd*> m_tooltipRelay;
@@ -113,12 +119,9 @@ private:
     void ReleaseDeviceObjects();
     void ReleaseCorrelationSink();
     [[nodiscard]] HRESULT CreateCorrelationSink();
-    // Asks the correlation object whether live data may be read now.
-    [[nodiscard]] bool QueryCorrelationReady(HRESULT* failure, CString* failureText);
     // Starts the refresh cycle when the page is visible and no timer runs yet.
     void ResumeLiveData();
     void ShowBannerItem(UINT id, bool show);
-    [[nodiscard]] bool IsPageVisible() const;
 
     CPVSheetGradientBar m_titleBar;
     CString m_caption;

@@ -17,12 +17,6 @@ constexpr size_t kDescriptionLimit = 512;
 // The events that the module sends to its sinks are noted in the call log under this name.
 constexpr const wchar_t* kEventsObject = L"ModuleEvents";
 
-// The on-device logic program that the simulated starter carries.
-constexpr long kProgramSize = 2048;
-constexpr const wchar_t* kProgramAuthor = L"Commissioning";
-constexpr const wchar_t* kProgramDescription = L"Start/stop interlock with jog input";
-constexpr LONGLONG kProgramRevisionTime = 133000000000000000; // FILETIME, early 2022
-
 // A one-dimensional array of texts; null when memory runs out.
 SAFEARRAY* TextArray(const std::vector<std::wstring>& texts) {
     CSafeArray array =
@@ -268,17 +262,17 @@ HRESULT CHostModule::get_SafetyFlag(VARIANT_BOOL* flag) {
 
 HRESULT CHostModule::get_ProgramSize(long* size) {
     ClearOut(size);
-    return Proceed(Call(L"get_ProgramSize"), [&] { return CopyValue(kProgramSize, size); });
+    return Proceed(Call(L"get_ProgramSize"), [&] { return CopyValue(m_program.size, size); });
 }
 
 HRESULT CHostModule::get_Author(BSTR* author) {
     ClearOut(author);
-    return Proceed(Call(L"get_Author"), [&] { return CopyText(kProgramAuthor, author); });
+    return Proceed(Call(L"get_Author"), [&] { return CopyText(m_program.author, author); });
 }
 
 HRESULT CHostModule::get_Description(BSTR* text) {
     ClearOut(text);
-    return Proceed(Call(L"get_Description"), [&] { return CopyText(kProgramDescription, text); });
+    return Proceed(Call(L"get_Description"), [&] { return CopyText(m_program.description, text); });
 }
 
 HRESULT CHostModule::GetRevision(BSTR* major, BSTR* minor, BSTR* note, LONGLONG* time) {
@@ -292,14 +286,14 @@ HRESULT CHostModule::GetRevision(BSTR* major, BSTR* minor, BSTR* note, LONGLONG*
         }
         CBstr majorText(std::to_wstring(m_identity.majorRevision).c_str());
         CBstr minorText(std::to_wstring(m_identity.minorRevision).c_str());
-        CBstr noteText(L"Released for commissioning");
+        CBstr noteText(m_program.note.c_str());
         if (!majorText || !minorText || !noteText) {
             return E_OUTOFMEMORY;
         }
         *major = majorText.Detach();
         *minor = minorText.Detach();
         *note = noteText.Detach();
-        *time = kProgramRevisionTime;
+        *time = m_program.revisionTime;
         return S_OK;
     });
 }

@@ -110,6 +110,15 @@ public:
     void SetKeying(long keying);
     void SetCanChangeUserName(bool canChange) { m_canChangeUserName = canChange; }
     void SetSpecialState(bool state) { m_specialState = state; }
+    // The on-device logic program that the module reports; a size of 0 stands for none.
+    struct CProgram {
+        long size = 2048;
+        std::wstring author = L"Commissioning";
+        std::wstring description = L"Start/stop interlock with jog input";
+        std::wstring note = L"Released for commissioning";
+        LONGLONG revisionTime = 133000000000000000; // a file time, early 2022
+    };
+    CProgram& Program() { return m_program; }
     // The safety feature: whether it applies to this module, whether it is on, and the flag whose
     // false value marks the module as secured.
     void SetSafety(bool applies, bool enabled, bool flag);
@@ -143,6 +152,7 @@ private:
     bool m_safetyApplies = true;
     bool m_safetyEnabled = false;
     bool m_safetyFlag = true;
+    CProgram m_program;
     bool m_descriptionDirty = false;
 };
 

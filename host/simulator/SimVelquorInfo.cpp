@@ -1,5 +1,6 @@
 #include "host/simulator/SimVelquorInfo.h"
 
+#include "host/simulator/StatusReport.h"
 #include "platform/logger/QevLog.h"
 
 #include <new>
@@ -558,10 +559,21 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::WriteAttribute(long classId, long ins
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::WriteReport(long lcid, BSTR script, BSTR filePath) {
-    (void)script;
     CCall call(m_starter.Calls(), SimOperation::WriteReport, {lcid}, filePath);
-    return call.Run(
-        [] { return COutcome::Refuse(E_NOTIMPL, L"The simulated host does not write status reports yet."); });
+    return call.Run([&] {
+        if (!script) {
+            return COutcome::Refuse(E_INVALIDARG, L"The report needs its script; the script was null.");
+        }
+        const std::wstring_view text(script, ::SysStringLen(script));
+        m_starter.NoteReportScript(std::wstring(text));
+        ReportDevice device;
+        device.hasFan = m_starter.Family().hasFan;
+        device.nameOf = [this](long parameter) {
+            const ParameterDefinition* definition = m_starter.FindParameter(parameter);
+            return std::wstring(definition && definition->name ? definition->name : L"");
+        };
+        return WriteReportFile(text, filePath, device);
+    });
 }
 
 TComPtr<IVelquorInfo> CreateSimVelquorInfo(CSimulatedStarter& starter) {

@@ -112,6 +112,10 @@ public:
     void SetLoad(double percent);
     void Advance(unsigned milliseconds);
 
+    // The script of the last report that the host was asked to write, as it arrived.
+    void NoteReportScript(std::wstring script) { m_lastReportScript = std::move(script); }
+    [[nodiscard]] const std::wstring& LastReportScript() const { return m_lastReportScript; }
+
 private:
     [[nodiscard]] std::size_t IndexOf(const ParameterDefinition& parameter) const;
     [[nodiscard]] COutcome Find(long parameter, const ParameterDefinition*& definition) const;
@@ -157,4 +161,5 @@ private:
     unsigned m_autoWarnings = 0;
     long m_initialStarts = 0;
     double m_initialHours = 0.0;
+    std::wstring m_lastReportScript;
 };

@@ -20,3 +20,10 @@
 #define IDH_T65_STARTING 0x2019C
 #define IDH_T65_SPEED_LIMITS 0x2019D
 #define IDH_T65_STOPPING 0x201A1
+
+// Fault Status page: the template id + 0x20000.
+#define IDH_FAULT_STATUS 0x201A6
+
+// Status pages: the template id + 0x20000.
+#define IDH_T61_STATUS 0x201A2
+#define IDH_T65_STATUS 0x201A3
