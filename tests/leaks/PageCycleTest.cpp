@@ -33,13 +33,21 @@ const CPageCase kPages[] = {
     {"T65Starting",         L"{C2671EA4-BBFF-45E1-926A-19E1F8C174B9}", IDD_T65_STARTING,          Family::T65},
     {"T65Stopping",         L"{9E432883-CB54-42C7-9E8D-63D2EECEF6CB}", IDD_T65_STOPPING,          Family::T65},
     {"UserIO",              L"{C6309204-09EC-4B03-A0B1-A56F7C57DD04}", IDD_USER_IO,               Family::T65},
+    {"T61Status",           L"{EF73BE14-0AA0-4787-84DB-A71212308CB9}", IDD_T61_STATUS,            Family::T61},
+    {"T65Status",           L"{F581ADAB-2CE6-4756-9FFC-EA2D46A18F8C}", IDD_T65_STATUS,            Family::T65},
+    {"T61FaultStatus",      L"{E3074163-13C0-4CD0-B721-1CA20E12770A}", IDD_FAULT_STATUS,          Family::T61},
+    {"T65FaultStatus",      L"{E3074163-13C0-4CD0-B721-1CA20E12770A}", IDD_FAULT_STATUS,          Family::T65},
 };
 // clang-format on
 
 // Pages that read the device on every tick, refreshed the longest.
+// clang-format off
 const CPageCase kLivePages[] = {
-    {"T61Parameters", L"{6E5CF149-4AF9-4B64-9F06-A0CF95841EAE}", IDD_PARAMETERS, Family::T61},
+    {"T61Parameters",  L"{6E5CF149-4AF9-4B64-9F06-A0CF95841EAE}", IDD_PARAMETERS,   Family::T61},
+    {"T65Status",      L"{F581ADAB-2CE6-4756-9FFC-EA2D46A18F8C}", IDD_T65_STATUS,   Family::T65},
+    {"T61FaultStatus", L"{E3074163-13C0-4CD0-B721-1CA20E12770A}", IDD_FAULT_STATUS, Family::T61},
 };
+// clang-format on
 
 int FromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
