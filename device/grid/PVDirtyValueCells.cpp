@@ -219,6 +219,7 @@ template <class TBase> HRESULT TPVDirtyValueCell<TBase>::Validate(CPromptInfo* p
 }
 
 template class TPVDirtyValueCell<CPVComboBoxCell>;
+template class TPVDirtyValueCell<CComboBoxCell>;
 template class TPVDirtyValueCell<CPVEditFloatCell>;
 template class TPVDirtyValueCell<CPVEditIntegerCell>;
 

@@ -3,6 +3,8 @@
 #include "resources/resource.h"
 #include "tests/pages/support/DevicePageTest.h"
 
+#include <algorithm>
+
 namespace vq::test {
 namespace {
 
@@ -11,6 +13,32 @@ constexpr CLSID kParameters = {0x6E5CF149, 0x4AF9, 0x4B64, {0x9F, 0x06, 0xA0, 0x
 class ParametersPageTest : public CDevicePageTest {
 protected:
     void Open() { OpenPage(kParameters, IDD_PARAMETERS); }
+
+    // The user walks the grid with the arrow keys to the parameter's value: from the first cell,
+    // right to the Value column, down to the parameter's row (rows go by ascending number).
+    void GoToValue(long parameter) {
+        const HWND grid = Item(IDC_PARAMETERS_GRID);
+        ASSERT_NE(grid, nullptr);
+        ::SetFocus(grid);
+        std::vector<long> members;
+        ASSERT_TRUE(Starter().GetGroupMembers(0, members).Succeeded());
+        std::sort(members.begin(), members.end());
+        const auto found = std::find(members.begin(), members.end(), parameter);
+        ASSERT_NE(found, members.end());
+        Press(grid, VK_DOWN);
+        Press(grid, VK_RIGHT, 2);
+        Press(grid, VK_DOWN, static_cast<int>(found - members.begin()));
+    }
+    static void Press(HWND window, UINT key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            ::SendMessageW(::GetFocus() ? ::GetFocus() : window, WM_KEYDOWN, key, 1);
+        }
+    }
+    static void TypeKeys(const wchar_t* text) {
+        for (const wchar_t* c = text; *c; ++c) {
+            ::SendMessageW(::GetFocus(), WM_CHAR, *c, 1);
+        }
+    }
 };
 
 TEST_F(ParametersPageTest, TheGroupListFollowsTheHostAndAChoiceWritesNothing) {
@@ -33,6 +61,21 @@ TEST_F(ParametersPageTest, TheGroupListFollowsTheHostAndAChoiceWritesNothing) {
 TEST_F(ParametersPageTest, OfflineTheGridIsReadOnceAtActivationAndTheTimerDoesNotRun) {
     Open();
     EXPECT_FALSE(Tick());
+}
+
+TEST_F(ParametersPageTest, ATypedValueEnablesSetWhichWritesThatParameterAlone) {
+    constexpr long kOlWarnAbove = 22;
+    Open();
+    ClearCalls();
+    GoToValue(kOlWarnAbove);
+    TypeKeys(L"90");
+    Press(Item(IDC_PARAMETERS_GRID), VK_RETURN);
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
+    EXPECT_TRUE(Writes().empty());
+    PressSet();
+    EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(22, \"ExtendedProperties\", 90)"});
+    EXPECT_EQ(Starter().ProjectRaw(kOlWarnAbove), 90);
+    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
 }
 
 } // namespace
