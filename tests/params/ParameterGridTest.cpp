@@ -377,6 +377,48 @@ TEST_F(ParameterGridTest, OnlineEveryReadOnlyKindShowsItsValueAndOfflineNone) {
     EXPECT_EQ(BitText(kOptionStatus), L" ") << "the bit field's face shows nothing offline either";
 }
 
+struct RefusedEdit {
+    long parameter;
+    const wchar_t* refused;
+    const wchar_t* name;
+    const wchar_t* corrected;
+    const wchar_t* written;
+};
+
+// One grid per case: after a message the current cell stays put for a moment.
+class RefusedEditTest : public ParameterGridTest, public testing::WithParamInterface<RefusedEdit> {};
+
+TEST_P(RefusedEditTest, ARefusedNumberNamesItsParameterAndTheCorrectionInTheSameEditorIsWritten) {
+    const RefusedEdit& step = GetParam();
+    Edit(step.parameter, step.refused);
+    CPromptInfo prompt;
+    m_host.Log().Clear();
+    EXPECT_TRUE(FAILED(m_grid.Validate(&prompt)));
+    EXPECT_NE(std::wstring(prompt.m_text.GetString()).find(step.name), std::wstring::npos)
+        << prompt.m_text.GetString();
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Mark(step.parameter), L"*");
+    // The editor is still open on the refused text; the user clicks into it and replaces it. Its
+    // Enter comes within the pause after the message, so the editor stays open with the new text.
+    const HWND editor = ::FindWindowExW(m_gridWindow, nullptr, L"Edit", nullptr);
+    ASSERT_TRUE(editor && ::IsWindowVisible(editor));
+    ::SetFocus(editor);
+    ::SendMessageW(editor, EM_SETSEL, 0, -1);
+    Type(step.corrected);
+    Key(VK_RETURN);
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    ASSERT_EQ(Writes().size(), 1U);
+    EXPECT_EQ(Writes().front(), step.written) << "what was checked is what is written";
+    EXPECT_EQ(Mark(step.parameter), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNumberKind, RefusedEditTest,
+                         testing::Values(RefusedEdit{kOlWarnAbove, L"150", L"OL Warn Above", L"95",
+                                                     L"SetValue(22, \"ExtendedProperties\", 95)"},
+                                         RefusedEdit{kJamTripDelay, L"99", L"Jam Trip Delay", L"2.5",
+                                                     L"SetValue(50, \"ExtendedProperties\", 2.5)"}));
+
 // A "BOOL" that cannot be written: the host does not say that it can.
 class ReadOnlyBoolGridTest : public ParameterGridTest {
 protected:
