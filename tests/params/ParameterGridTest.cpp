@@ -324,6 +324,22 @@ TEST_F(ParameterGridTest, BitsAreFlippedInTheOpenListAndSetWritesTheNewFieldAlon
     EXPECT_FALSE(m_grid.IsModified());
 }
 
+TEST_F(ParameterGridTest, OnlineARefreshLeavesTheOpenCheckListAndTheUsersBitsAlone) {
+    SetMode(kTarvelModeOnline);
+    CPVCheckListComboBoxWnd* combo = DropBits(kTripEnable);
+    ASSERT_TRUE(combo && combo->GetListWindow());
+    ClickEntry(combo->GetListWindow(), 2);
+    const std::wstring flipped = BitText(kTripEnable);
+    ASSERT_TRUE(m_host.Starter().SetDeviceValue(kTripEnable, 0x0007).Succeeded());
+    const ROWCOL visible = m_grid.GetLastVisibleRow() - m_grid.GetTopRow() + 1;
+    m_host.Log().Clear();
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_LE(Reads(), visible);
+    EXPECT_EQ(BitText(kTripEnable), flipped);
+    EXPECT_EQ(Mark(kTripEnable), L"*");
+    EXPECT_TRUE(::SendMessageW(combo->m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
+}
+
 TEST_F(ParameterGridTest, ABitFieldThatCannotBeWrittenOrReadKeepsItsBits) {
     SetMode(kTarvelModeOnline);
     ASSERT_TRUE(m_grid.SetTopRow(Row(kOptionStatus)));

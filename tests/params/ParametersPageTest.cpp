@@ -14,8 +14,9 @@ class ParametersPageTest : public CDevicePageTest {
 protected:
     void Open() { OpenPage(kParameters, IDD_PARAMETERS); }
 
-    // The user walks the grid with the arrow keys to the parameter's value: from the first cell,
-    // right to the Value column, down to the parameter's row (rows go by ascending number).
+    // The user walks the grid with the keys to the parameter's value: Ctrl+Home and Home to the
+    // first cell, right to the Value column, down to the parameter's row (rows go by ascending
+    // number).
     void GoToValue(long parameter) {
         const HWND grid = Item(IDC_PARAMETERS_GRID);
         ASSERT_NE(grid, nullptr);
@@ -25,18 +26,40 @@ protected:
         std::sort(members.begin(), members.end());
         const auto found = std::find(members.begin(), members.end(), parameter);
         ASSERT_NE(found, members.end());
-        Press(grid, VK_DOWN);
-        Press(grid, VK_RIGHT, 2);
-        Press(grid, VK_DOWN, static_cast<int>(found - members.begin()));
+        Press(VK_DOWN); // a first cell, if the grid has none yet
+        PressWithControl(VK_HOME);
+        Press(VK_HOME);
+        Press(VK_RIGHT, 2);
+        Press(VK_DOWN, static_cast<int>(found - members.begin()));
     }
-    static void Press(HWND window, UINT key, int times = 1) {
+    // Where the keyboard's input goes: the grid's editor while one is open, else the grid.
+    [[nodiscard]] HWND KeyTarget() const {
+        const HWND grid = Item(IDC_PARAMETERS_GRID);
+        const HWND focus = ::GetFocus();
+        if (focus && (focus == grid || ::IsChild(grid, focus))) {
+            return focus;
+        }
+        const HWND editor = ::FindWindowExW(grid, nullptr, L"Edit", nullptr);
+        return editor && ::IsWindowVisible(editor) ? editor : grid;
+    }
+    void Press(UINT key, int times = 1) const {
         for (int i = 0; i < times; ++i) {
-            ::SendMessageW(::GetFocus() ? ::GetFocus() : window, WM_KEYDOWN, key, 1);
+            ::SendMessageW(KeyTarget(), WM_KEYDOWN, key, 1);
         }
     }
-    static void TypeKeys(const wchar_t* text) {
+    void PressWithControl(UINT key) const {
+        BYTE keys[256] = {};
+        ASSERT_TRUE(::GetKeyboardState(keys));
+        const BYTE control = keys[VK_CONTROL];
+        keys[VK_CONTROL] |= 0x80;
+        ASSERT_TRUE(::SetKeyboardState(keys));
+        Press(key);
+        keys[VK_CONTROL] = control;
+        ASSERT_TRUE(::SetKeyboardState(keys));
+    }
+    void TypeKeys(const wchar_t* text) const {
         for (const wchar_t* c = text; *c; ++c) {
-            ::SendMessageW(::GetFocus(), WM_CHAR, *c, 1);
+            ::SendMessageW(KeyTarget(), WM_CHAR, *c, 1);
         }
     }
 };
@@ -69,7 +92,7 @@ TEST_F(ParametersPageTest, ATypedValueEnablesSetWhichWritesThatParameterAlone) {
     ClearCalls();
     GoToValue(kOlWarnAbove);
     TypeKeys(L"90");
-    Press(Item(IDC_PARAMETERS_GRID), VK_RETURN);
+    Press(VK_RETURN);
     EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
     EXPECT_TRUE(Writes().empty());
     PressSet();
