@@ -204,6 +204,37 @@ TEST_F(ParameterGridTest, AChoiceIsPickedFromTheListOfEnumeratedAndBooleanValues
     }
 }
 
+TEST_F(ParameterGridTest, AChoiceIsMadeWithTheKeyboardInTheOpenList) {
+    for (const long parameter : {kTripResetMode, kPtcEnable}) {
+        SCOPED_TRACE(parameter);
+        ASSERT_TRUE(m_grid.SetTopRow(Row(parameter)));
+        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), CPVCtrlParameterConfigGrid::kColValue);
+        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
+        Pump();
+        auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
+        ASSERT_TRUE(combo && combo->m_hWnd);
+        const std::wstring before = Shown(parameter);
+        m_host.Log().Clear();
+        // F4 opens the list, Down moves to the next entry, Enter takes it.
+        for (const UINT key : {VK_F4, VK_DOWN, VK_RETURN}) {
+            ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, key, 1);
+            Pump();
+        }
+        EXPECT_NE(Shown(parameter), before);
+        EXPECT_EQ(Mark(parameter), L"*");
+        CPromptInfo prompt;
+        EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+        EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+        const std::vector<std::wstring> writes = Writes();
+        ASSERT_EQ(writes.size(), 1U);
+        EXPECT_EQ(writes.front(),
+                  L"SetValue(" + std::to_wstring(parameter) + L", \"ExtendedProperties\", 1)");
+        EXPECT_EQ(Mark(parameter), L"");
+    }
+}
+
 TEST_F(ParameterGridTest, RowsScrolledIntoViewGetTheirValuesOnTheNextRefresh) {
     SetMode(kTarvelModeOnline);
     ASSERT_TRUE(m_grid.SetTopRow(m_grid.GetRowCount() - 3));
@@ -326,6 +357,11 @@ TEST_F(ParameterGridTest, BitsAreFlippedInTheOpenListAndSetWritesTheNewFieldAlon
 
 TEST_F(ParameterGridTest, OnlineARefreshLeavesTheOpenCheckListAndTheUsersBitsAlone) {
     SetMode(kTarvelModeOnline);
+    // The whole word, read as a signed 16-bit number, is every bit set.
+    ASSERT_TRUE(m_host.Starter().SetDeviceValue(kTripEnable, 0xFFFF).Succeeded());
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kTripEnable)));
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_EQ(BitText(kTripEnable), L"2#1111_1111_1111_1111");
     CPVCheckListComboBoxWnd* combo = DropBits(kTripEnable);
     ASSERT_TRUE(combo && combo->GetListWindow());
     ClickEntry(combo->GetListWindow(), 2);
