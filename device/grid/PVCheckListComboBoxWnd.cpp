@@ -153,7 +153,7 @@ bool CPVCheckListComboBoxWnd::IsFixedEntry(const CString& text) {
 }
 
 void CPVCheckListComboBoxWnd::ToggleItem(int entry) {
-    if (!m_hWnd || entry < 0 || !IsInit()) {
+    if (!m_hWnd || entry < 0 || entry >= GetCount() || !IsInit()) {
         return;
     }
     CString text;
