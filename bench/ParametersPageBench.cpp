@@ -115,6 +115,11 @@ HWND CParametersPageBench::PageItem(int id) const {
     return m_pageWindow ? ::GetDlgItem(m_pageWindow, id) : nullptr;
 }
 
+void CParametersPageBench::BringToFront() {
+    ::SetWindowPos(m_frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    PaintNow(m_frame);
+}
+
 void CParametersPageBench::SetOnline(bool online) {
     (void)m_host.ChangeTarvelMode(online ? kTarvelModeOnline : kTarvelModeOffline);
     if (m_page && m_page->Events()) {

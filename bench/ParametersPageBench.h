@@ -21,6 +21,8 @@ public:
     CParametersPageBench& operator=(const CParametersPageBench&) = delete;
 
     [[nodiscard]] std::size_t Parameters() const { return m_rows.size(); }
+    // The frame above every other window, painted: the benchmark's frames lie on top of each other.
+    void BringToFront();
     // The controller's mode, with the page told as the frame tells it.
     void SetOnline(bool online);
 

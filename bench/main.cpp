@@ -14,15 +14,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kSizes[] = {300, 3000};
-constexpr int kCreations = 5;
-constexpr int kRefreshes = 15;
-constexpr int kScrolls = 15;
+constexpr int kCreations = 7;
+constexpr int kRefreshes = 31;
+constexpr int kScrolls = 31;
 constexpr int kGroupRounds = 2; // every group of the list, this many times
 
 struct CSizeResult {
@@ -84,64 +85,91 @@ std::wstring ProfilePath(const COptions& options) {
     return folder + L"PVVelquorT61E.dll";
 }
 
-template <class F> double MedianOf(int count, F measure) {
-    std::vector<double> times;
-    for (int i = 0; i < count; ++i) {
-        times.push_back(measure());
+struct CSubject {
+    std::unique_ptr<CParametersPageBench> bench;
+    CSizeResult result;
+    std::vector<double> heaps;
+};
+
+double Open(CSubject& subject) {
+    CParametersPageBench::CCreation creation;
+    std::wstring failure;
+    if (!subject.bench->OpenPage(creation, &failure)) {
+        std::fprintf(stderr, "parameters_bench: the page could not be made at %ls\n", failure.c_str());
+        std::exit(1);
     }
-    return Median(times);
+    subject.heaps.push_back(static_cast<double>(creation.heapBytes));
+    return creation.milliseconds;
 }
 
-bool Measure(const CProfileLibrary& library, std::size_t parameters, CSizeResult& result) {
-    CParametersPageBench bench(library, parameters);
-    result.parameters = bench.Parameters();
-    std::wstring failure;
-    CParametersPageBench::CCreation creation;
-    auto open = [&] {
-        if (!bench.OpenPage(creation, &failure)) {
-            std::fprintf(stderr, "parameters_bench: the page could not be made at %ls\n", failure.c_str());
-            std::exit(1);
+// Each measurement goes repetition by repetition over both sizes in turn, so that a change in the
+// machine's load falls on both sides of a ratio.
+template <class F>
+void Alternate(std::vector<CSubject>& subjects, int count, double CSizeResult::*into, F measure) {
+    std::vector<std::vector<double>> times(subjects.size());
+    for (int i = 0; i < count; ++i) {
+        for (std::size_t s = 0; s < subjects.size(); ++s) {
+            subjects[s].bench->BringToFront();
+            times[s].push_back(measure(subjects[s]));
         }
-        return creation.milliseconds;
-    };
-
-    // Once unmeasured: the DLL's and Wine's first-use costs belong to neither side.
-    open();
-    bench.ClosePage();
-    (void)bench.TimeListView();
-
-    std::vector<double> listViews;
-    std::vector<double> pages;
-    std::vector<double> heaps;
-    for (int i = 0; i < kCreations; ++i) {
-        listViews.push_back(bench.TimeListView());
-        pages.push_back(open());
-        heaps.push_back(static_cast<double>(creation.heapBytes));
-        bench.ClosePage();
     }
-    result.listView = Median(listViews);
-    result.createOffline = Median(pages);
-    result.heapBytes = static_cast<long long>(Median(heaps));
+    for (std::size_t s = 0; s < subjects.size(); ++s) {
+        subjects[s].result.*into = Median(times[s]);
+    }
+}
 
-    open();
-    const int groupChanges = kGroupRounds * bench.GroupCount();
-    result.groupOffline = MedianOf(groupChanges, [&] { return bench.TimeGroupChange(); });
-    bench.ClosePage();
+void ForEach(std::vector<CSubject>& subjects, void (*step)(CSubject&)) {
+    for (CSubject& subject : subjects) {
+        step(subject);
+    }
+}
 
-    bench.SetOnline(true);
-    result.createOnline = MedianOf(kCreations, [&] {
-        const double ms = open();
-        bench.ClosePage();
+void Measure(std::vector<CSubject>& subjects) {
+    // Once unmeasured: the DLL's and Wine's first-use costs belong to neither side.
+    ForEach(subjects, [](CSubject& s) {
+        (void)Open(s);
+        s.bench->ClosePage();
+        (void)s.bench->TimeListView();
+        s.heaps.clear();
+    });
+    Alternate(subjects, kCreations, &CSizeResult::listView,
+              [](CSubject& s) { return s.bench->TimeListView(); });
+    Alternate(subjects, kCreations, &CSizeResult::createOffline, [](CSubject& s) {
+        const double ms = Open(s);
+        s.bench->ClosePage();
         return ms;
     });
-    open();
-    (void)bench.TimeRefresh();
-    result.refresh = MedianOf(kRefreshes, [&] { return bench.TimeRefresh(); });
-    result.scroll = MedianOf(kScrolls, [&] { return bench.TimeScrollPage(); });
-    result.groupOnline = MedianOf(groupChanges, [&] { return bench.TimeGroupChange(); });
-    bench.ClosePage();
-    bench.SetOnline(false);
-    return true;
+    for (CSubject& s : subjects) {
+        s.result.heapBytes = static_cast<long long>(Median(s.heaps));
+    }
+
+    ForEach(subjects, [](CSubject& s) { (void)Open(s); });
+    const int groupChanges = kGroupRounds * subjects.front().bench->GroupCount();
+    Alternate(subjects, groupChanges, &CSizeResult::groupOffline,
+              [](CSubject& s) { return s.bench->TimeGroupChange(); });
+    ForEach(subjects, [](CSubject& s) {
+        s.bench->ClosePage();
+        s.bench->SetOnline(true);
+    });
+    Alternate(subjects, kCreations, &CSizeResult::createOnline, [](CSubject& s) {
+        const double ms = Open(s);
+        s.bench->ClosePage();
+        return ms;
+    });
+    ForEach(subjects, [](CSubject& s) {
+        (void)Open(s);
+        (void)s.bench->TimeRefresh();
+    });
+    Alternate(subjects, kRefreshes, &CSizeResult::refresh,
+              [](CSubject& s) { return s.bench->TimeRefresh(); });
+    Alternate(subjects, kScrolls, &CSizeResult::scroll,
+              [](CSubject& s) { return s.bench->TimeScrollPage(); });
+    Alternate(subjects, groupChanges, &CSizeResult::groupOnline,
+              [](CSubject& s) { return s.bench->TimeGroupChange(); });
+    ForEach(subjects, [](CSubject& s) {
+        s.bench->ClosePage();
+        s.bench->SetOnline(false);
+    });
 }
 
 void Row(const char* label, double small, double large, const char* format = "%10.1f") {
@@ -230,7 +258,6 @@ int wmain(int argc, wchar_t** argv) {
     }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
-    int status = 0;
     COptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
@@ -256,20 +283,18 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("repetitions: %d makes, %d refreshes, %d scrolls, every group %d times; medians\n",
                 kCreations, kRefreshes, kScrolls, kGroupRounds);
     std::fflush(stdout);
-    CSizeResult results[2];
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (!Measure(library, kSizes[i], results[i])) {
-            status = 1;
-        }
-        std::printf("measured %zu parameters\n", results[i].parameters);
-        std::fflush(stdout);
+    std::vector<CSubject> subjects;
+    for (std::size_t parameters : kSizes) {
+        CSubject& subject = subjects.emplace_back();
+        subject.bench = std::make_unique<CParametersPageBench>(library, parameters);
+        subject.result.parameters = subject.bench->Parameters();
     }
-    if (status == 0) {
-        Report(results[0], results[1]);
-    }
+    Measure(subjects);
+    Report(subjects[0].result, subjects[1].result);
+    subjects.clear();
     if (!library.Unload()) {
         std::fprintf(stderr, "parameters_bench: the profile DLL is still in use at the end\n");
     }
     ::OleUninitialize();
-    return status;
+    return 0;
 }
