@@ -33,6 +33,20 @@ void CPVComboBoxWnd::RegisterInGrid() {
     m_pGrid->RegisterControl(kCtrlComboBox, this, FALSE, FALSE);
 }
 
+const CMessageMapRecord* CPVComboBoxWnd::GetThisMessageMap() {
+    static constexpr CMessageMapEntry kEntries[] = {
+        {WM_KEYDOWN, 0, FALSE, L"OnKeyDown"},
+        {WM_GETDLGCODE, 0, FALSE, L"OnGetDlgCode"},
+        {0, 0, FALSE, nullptr},
+    };
+    static constexpr CMessageMapRecord kMap{nullptr, kEntries};
+    return &kMap;
+}
+
+const CMessageMapRecord* CPVComboBoxWnd::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
 const CGXStyle* CPVComboBoxWnd::GetStyleForRowCol(ROWCOL row, ROWCOL col) {
     if (IsInit(row, col)) {
         return &Style();

@@ -3,6 +3,7 @@
 // a cell whose value is pending is drawn as "??".
 #pragma once
 
+#include "platform/classlib/MessageMap.h"
 #include "platform/gridkit/controls/GXComboBoxWnd.h"
 
 class CPVComboBoxWnd : public CGXComboBoxWnd {
@@ -12,6 +13,10 @@ public:
 
     [[nodiscard]] WORD GetControlId() const;
     void RegisterInGrid();
+
+    // The messages the control takes before its window's own procedure does.
+    static const CMessageMapRecord* GetThisMessageMap();
+    [[nodiscard]] virtual const CMessageMapRecord* GetMessageMap() const;
 
     void Init(ROWCOL row, ROWCOL col) override;
     BOOL OnStartEditing() override;

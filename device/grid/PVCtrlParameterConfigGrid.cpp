@@ -1,6 +1,7 @@
 #include "device/grid/PVCtrlParameterConfigGrid.h"
 
 #include "device/grid/ParameterGridIds.h"
+#include "device/grid/PVCheckListComboBoxWnd.h"
 #include "device/grid/PVDirtyRowHeaderCell.h"
 #include "device/grid/PVDirtyValueCells.h"
 #include "device/grid/PVParameterGridControls.h"
@@ -156,6 +157,13 @@ HRESULT CPVCtrlParameterConfigGrid::RegisterCellTypes() {
         QEV_LOG_ERROR(L"Failed register base class cell types.");
         return E_UNEXPECTED;
     }
+    auto* bits = new CPVCheckListComboBoxWnd(this);
+    if (!bits->Create(CPVCheckListComboBoxWnd::kWindowStyle, pvgrid::kCtrlCheckListDropDown)) {
+        delete bits;
+        QEV_LOG_ERROR(L"Failed to allocate grid controls.");
+        return E_OUTOFMEMORY;
+    }
+    RegisterOwnedControl(pvgrid::kCtrlCheckListDropDown, bits);
     auto* combo = new CPVIndeterminateComboBoxWnd(this);
     if (!combo->Create(kComboWindowStyle, pvgrid::kCtrlComboBox)) {
         delete combo;

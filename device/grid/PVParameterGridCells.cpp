@@ -1,6 +1,7 @@
 // The rows of the parameter grid: header, one row per parameter with its Value cell chosen by
 // type, and the hidden last row.
 #include "device/grid/ParameterGridIds.h"
+#include "device/grid/PVCheckListComboBoxCells.h"
 #include "device/grid/PVCtrlParameterConfigGrid.h"
 #include "device/grid/PVDirtyRowHeaderCell.h"
 #include "device/grid/PVDirtyValueCells.h"
@@ -153,14 +154,13 @@ HRESULT CPVCtrlParameterConfigGrid::CreateValueCell(const CString& name, const C
     CCell* cell = nullptr;
     bool joins = false;
     if (type == L"WORD") {
-        // A bit field is edited as its binary text, where each digit is one named bit.
-        IPVGetSetValue* value = refs.Hold(NewValue(name, parameter, kBindingInteger, adapter));
-        if (writable) {
-            cell = new CPVDirtyEditIntegerCell(this, row, value, update(), 2);
-            joins = true;
-        } else {
-            cell = new CPVDisabledTextCell2(this, row, value);
-        }
+        // A bit field keeps its check list when it cannot be written: the bits are still named.
+        IPVGetSetValue* value = refs.Hold(NewValue(name, parameter, kBindingWord, adapter));
+        IPVGetSetValue* texts = refs.Hold(NewValue(name, parameter, kBindingBool, adapter));
+        auto* bits = new CPVCheckListComboBoxCell(this, row, value, update(), texts);
+        (void)bits->SetReadOnly(writable ? FALSE : TRUE);
+        cell = bits;
+        joins = writable;
     } else if (type == L"BOOL") {
         IPVGetSetValue* value = refs.Hold(NewValue(name, parameter, kBindingBool, adapter));
         IPVGetSetValue* texts = refs.Hold(NewValue(name, parameter, kBindingBool, adapter));

@@ -260,6 +260,13 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetValueText(CString& out, int 
                 out = entry != m_valueToText.end() ? entry->second : DecimalText(v.lVal);
                 return S_OK;
             }
+            if (v.vt == VT_BOOL) {
+                // A "BOOL" comes as VARIANT_TRUE (-1): its entries are named by 0 and 1.
+                const long state = v.boolVal != VARIANT_FALSE ? 1 : 0;
+                const auto entry = m_valueToText.find(state);
+                out = entry != m_valueToText.end() ? entry->second : CString(state != 0 ? L"TRUE" : L"FALSE");
+                return S_OK;
+            }
             return v.vt == VT_R4 ? FormatScaled(v.fltVal, out) : S_OK;
         default:
             return E_FAIL;

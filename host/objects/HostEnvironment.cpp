@@ -8,9 +8,11 @@ const StarterFamily& StarterOf(Family family) {
 
 } // namespace
 
-CHostEnvironment::CHostEnvironment(Family family)
+CHostEnvironment::CHostEnvironment(Family family) : CHostEnvironment(family, StarterOf(family)) {}
+
+CHostEnvironment::CHostEnvironment(Family family, const StarterFamily& starter)
     : m_state(std::make_shared<CHostState>(family)),
-      m_starter(std::make_unique<CSimulatedStarter>(StarterOf(family), &m_state->Log())),
+      m_starter(std::make_unique<CSimulatedStarter>(starter, &m_state->Log())),
       m_module(MakeComObject<CHostModule>(m_state, DefaultIdentity(family), *m_starter)),
       m_dialogManager(MakeComObject<CHostDialogManager>(m_state)) {}
 

@@ -14,6 +14,9 @@
 class CHostEnvironment {
 public:
     explicit CHostEnvironment(Family family);
+    // A starter of the family's kind with another parameter list (a synthetic one, for measuring);
+    // the list must outlive the host.
+    CHostEnvironment(Family family, const StarterFamily& starter);
     CHostEnvironment(const CHostEnvironment&) = delete;
     CHostEnvironment& operator=(const CHostEnvironment&) = delete;
 

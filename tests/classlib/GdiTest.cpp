@@ -30,6 +30,29 @@ TEST(Gdi, SelectionOwnerPutsThePreviousObjectBack) {
     EXPECT_NE(0, ::GetObjectW(original, sizeof(info), &info)) << "the wrapper must not delete the pen";
 }
 
+TEST(Gdi, ASelectionIfNotSelectedLeavesAFontThatIsInTheDcAlone) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CFont first;
+    CFont second;
+    ASSERT_TRUE(first.CreatePointFont(90, L"Tahoma"));
+    ASSERT_TRUE(second.CreatePointFont(120, L"Tahoma"));
+    const HGDIOBJ original = ::SelectObject(dc, first);
+    {
+        const CSelectObject same(dc, first, CSelectObject::IfNotSelected{});
+        EXPECT_FALSE(same) << "nothing selected, nothing to restore";
+        {
+            const CSelectObject other(dc, second, CSelectObject::IfNotSelected{});
+            ASSERT_TRUE(other);
+            EXPECT_EQ(first.GetSafeHandle(), other.Previous());
+            EXPECT_EQ(second.GetSafeHandle(), ::GetCurrentObject(dc, OBJ_FONT));
+        }
+        EXPECT_EQ(first.GetSafeHandle(), ::GetCurrentObject(dc, OBJ_FONT));
+    }
+    EXPECT_EQ(first.GetSafeHandle(), ::GetCurrentObject(dc, OBJ_FONT));
+    ::SelectObject(dc, original);
+}
+
 TEST(Gdi, DrawsIntoAMemoryBitmap) {
     CDC screen;
     screen.Attach(::GetDC(nullptr));

@@ -1,5 +1,6 @@
 // The parameter grid over a simulated T61: what the user types reaches the one parameter edited,
 // rows carry "*" while they hold an edit, and online refreshes read only what can be seen.
+#include "device/grid/PVCheckListComboBoxWnd.h"
 #include "device/grid/PVCtrlParameterConfigGrid.h"
 #include "host/core/HostState.h"
 #include "host/objects/HostEnvironment.h"
@@ -11,6 +12,7 @@
 #include "PVGrid/grid/CellControlIds.h"
 #include "tests/pvgrid/GridFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ constexpr long kJamTripDelay = 50;  // tenths of a second
 constexpr long kProductCode = 57;   // read-only, hexadecimal
 constexpr long kTripResetMode = 23; // entries Manual, Automatic
 constexpr long kPtcEnable = 77;     // "BOOL"
+constexpr long kStartCount = 10;    // read-only, decimal
+constexpr long kOptionStatus = 60;  // read-only bit field, 0x0003
+constexpr long kBaseRating = 61;    // read-only, tenths of an ampere
+constexpr long kThermalUsed = 105;  // read-only "USINT"
 
 class ParameterGridTest : public GridHost {
 protected:
@@ -91,6 +97,45 @@ protected:
                m_host.Log().Count(L"GetCurrentRawValue", kDeviceObject);
     }
 
+    // The check-list combo dropped down over the parameter's value, as a click on its button does it.
+    CPVCheckListComboBoxWnd* DropBits(long parameter) {
+        (void)m_grid.SetTopRow(Row(parameter));
+        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), CPVCtrlParameterConfigGrid::kColValue);
+        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
+        Pump();
+        auto* combo = static_cast<CPVCheckListComboBoxWnd*>(
+            m_grid.GetRegisteredControl(pvgrid::kCtrlCheckListDropDown));
+        if (combo && combo->m_hWnd) {
+            // F4 in the focused combo opens its list.
+            ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, VK_F4, 1);
+            Pump();
+            ::UpdateWindow(combo->m_hWnd);
+            if (combo->GetListWindow()) {
+                ::UpdateWindow(combo->GetListWindow());
+            }
+        }
+        Pump();
+        return combo;
+    }
+    // A click on the entry of the open list.
+    void ClickEntry(HWND list, int entry) {
+        RECT item{};
+        ASSERT_NE(LB_ERR, ::SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(entry),
+                                         reinterpret_cast<LPARAM>(&item)));
+        const LPARAM at = MAKELPARAM(item.left + 30, (item.top + item.bottom) / 2);
+        ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(list, WM_LBUTTONUP, 0, at);
+        Pump();
+    }
+    [[nodiscard]] std::wstring BitText(long parameter) const {
+        return m_grid.LookupStyleRowCol(Row(parameter), CPVCtrlParameterConfigGrid::kColValue)
+            .GetUserAttribute(pvgrid::kAttrBitText)
+            .GetValue()
+            .GetString();
+    }
+
     CHostEnvironment m_host{Family::T61};
     CPVCtrlParameterConfigGrid m_grid;
 };
@@ -104,7 +149,6 @@ TEST_F(ParameterGridTest, EachEditableKindTakesTypedInputMarksItsRowAndSetWrites
     } cases[] = {
         {kOlWarnAbove, L"90", L"90", L"SetValue(22, \"ExtendedProperties\", 90)"},
         {kJamTripDelay, L"7.5", L"7.5", L"SetValue(50, \"ExtendedProperties\", 7.5)"},
-        {kTripEnable, L"101", L"2#0000_0000_0000_0101", L"SetValue(24, \"ExtendedProperties\", 5)"},
     };
     for (const auto& step : cases) {
         SCOPED_TRACE(step.parameter);
@@ -156,6 +200,37 @@ TEST_F(ParameterGridTest, AChoiceIsPickedFromTheListOfEnumeratedAndBooleanValues
         for (const std::wstring& write : writes) {
             EXPECT_EQ(write.rfind(L"SetValue(" + std::to_wstring(parameter) + L',', 0), 0U) << write;
         }
+        EXPECT_EQ(Mark(parameter), L"");
+    }
+}
+
+TEST_F(ParameterGridTest, AChoiceIsMadeWithTheKeyboardInTheOpenList) {
+    for (const long parameter : {kTripResetMode, kPtcEnable}) {
+        SCOPED_TRACE(parameter);
+        ASSERT_TRUE(m_grid.SetTopRow(Row(parameter)));
+        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), CPVCtrlParameterConfigGrid::kColValue);
+        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
+        Pump();
+        auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
+        ASSERT_TRUE(combo && combo->m_hWnd);
+        const std::wstring before = Shown(parameter);
+        m_host.Log().Clear();
+        // F4 opens the list, Down moves to the next entry, Enter takes it.
+        for (const UINT key : {VK_F4, VK_DOWN, VK_RETURN}) {
+            ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, key, 1);
+            Pump();
+        }
+        EXPECT_NE(Shown(parameter), before);
+        EXPECT_EQ(Mark(parameter), L"*");
+        CPromptInfo prompt;
+        EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+        EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+        const std::vector<std::wstring> writes = Writes();
+        ASSERT_EQ(writes.size(), 1U);
+        EXPECT_EQ(writes.front(),
+                  L"SetValue(" + std::to_wstring(parameter) + L", \"ExtendedProperties\", 1)");
         EXPECT_EQ(Mark(parameter), L"");
     }
 }
@@ -237,6 +312,188 @@ TEST_F(ParameterGridTest, AFailedSaveStaysAFailureAndDoesNotMarkTheSetup) {
     EXPECT_TRUE(FAILED(m_grid.Save(&prompt)));
     m_host.Log().SetObserver(nullptr);
     EXPECT_EQ(m_host.Log().Count(L"SetExtendedProperty", kDeviceObject), 0U);
+}
+
+TEST_F(ParameterGridTest, BitsAreFlippedInTheOpenListAndSetWritesTheNewFieldAlone) {
+    const std::wstring before = BitText(kTripEnable);
+    EXPECT_EQ(before, L"2#0011_0000_1010_0111");
+    CPVCheckListComboBoxWnd* combo = DropBits(kTripEnable);
+    ASSERT_TRUE(combo && combo->m_hWnd);
+    ASSERT_TRUE(::SendMessageW(combo->m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
+    const HWND list = combo->GetListWindow();
+    ASSERT_TRUE(list) << "the list is hooked when it first asks for its colours";
+    EXPECT_EQ(CPVCheckListComboBoxWnd::GetLastDropped(), combo);
+    m_host.Log().Clear();
+
+    // Fixed and reserved entries cannot be flipped.
+    ClickEntry(list, 0); // "Short Circuit (fixed)"
+    ClickEntry(list, 3); // "Reserved"
+    EXPECT_EQ(BitText(kTripEnable), before);
+    EXPECT_EQ(Mark(kTripEnable), L"");
+
+    ClickEntry(list, 2); // "Phase Loss": set, so cleared
+    EXPECT_EQ(BitText(kTripEnable), L"2#0011_0000_1010_0011");
+    EXPECT_EQ(Mark(kTripEnable), L"*");
+    EXPECT_TRUE(::SendMessageW(combo->m_hWnd, CB_GETDROPPEDSTATE, 0, 0)) << "the list stays open";
+    ClickEntry(list, 5); // "Phase Imbalance": set, so cleared
+    EXPECT_EQ(BitText(kTripEnable), L"2#0011_0000_1000_0011");
+    // The space bar flips the entry under the caret, which the click left on "Phase Imbalance".
+    ::SendMessageW(list, WM_CHAR, L' ', 1);
+    Pump();
+    EXPECT_EQ(BitText(kTripEnable), L"2#0011_0000_1010_0011");
+    EXPECT_TRUE(Writes().empty()) << "nothing is written before Set";
+
+    ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+    Key(VK_RETURN);
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    const std::vector<std::wstring> writes = Writes();
+    ASSERT_EQ(writes.size(), 1U) << (writes.empty() ? L"" : writes.back());
+    EXPECT_EQ(writes.front(), L"SetValue(24, \"ExtendedProperties\", 12451)");
+    EXPECT_EQ(Mark(kTripEnable), L"");
+    EXPECT_FALSE(m_grid.IsModified());
+}
+
+TEST_F(ParameterGridTest, OnlineARefreshLeavesTheOpenCheckListAndTheUsersBitsAlone) {
+    SetMode(kTarvelModeOnline);
+    // The whole word, read as a signed 16-bit number, is every bit set.
+    ASSERT_TRUE(m_host.Starter().SetDeviceValue(kTripEnable, 0xFFFF).Succeeded());
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kTripEnable)));
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_EQ(BitText(kTripEnable), L"2#1111_1111_1111_1111");
+    CPVCheckListComboBoxWnd* combo = DropBits(kTripEnable);
+    ASSERT_TRUE(combo && combo->GetListWindow());
+    ClickEntry(combo->GetListWindow(), 2);
+    const std::wstring flipped = BitText(kTripEnable);
+    ASSERT_TRUE(m_host.Starter().SetDeviceValue(kTripEnable, 0x0007).Succeeded());
+    const ROWCOL visible = m_grid.GetLastVisibleRow() - m_grid.GetTopRow() + 1;
+    m_host.Log().Clear();
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_LE(Reads(), visible);
+    EXPECT_EQ(BitText(kTripEnable), flipped);
+    EXPECT_EQ(Mark(kTripEnable), L"*");
+    EXPECT_TRUE(::SendMessageW(combo->m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
+}
+
+TEST_F(ParameterGridTest, ABitFieldThatCannotBeWrittenOrReadKeepsItsBits) {
+    SetMode(kTarvelModeOnline);
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kOptionStatus)));
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_EQ(BitText(kOptionStatus), L"2#0000_0000_0000_0011");
+    HWND list = DropBits(kOptionStatus)->GetListWindow();
+    ASSERT_TRUE(list);
+    ClickEntry(list, 3); // "PTC Input", on a read-only field
+    EXPECT_EQ(BitText(kOptionStatus), L"2#0000_0000_0000_0011");
+    EXPECT_EQ(Mark(kOptionStatus), L"");
+    Key(VK_ESCAPE);
+
+    // A locked grid shows "??": there are no bits to flip.
+    m_grid.SetLocked(TRUE);
+    list = DropBits(kTripEnable)->GetListWindow();
+    ClickEntry(list, 2);
+    EXPECT_EQ(Mark(kTripEnable), L"");
+    EXPECT_FALSE(m_grid.IsModified());
+}
+
+TEST_F(ParameterGridTest, TheLastDroppedComboIsForgottenWhenItGoes) {
+    auto combo = std::make_unique<CPVCheckListComboBoxWnd>(&m_grid);
+    ASSERT_TRUE(combo->Create(CPVCheckListComboBoxWnd::kWindowStyle, pvgrid::kCtrlCheckListDropDown + 1));
+    ::ShowWindow(combo->m_hWnd, SW_SHOWNA);
+    ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+    Pump();
+    EXPECT_EQ(CPVCheckListComboBoxWnd::GetLastDropped(), combo.get());
+    ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+    combo.reset();
+    EXPECT_EQ(CPVCheckListComboBoxWnd::GetLastDropped(), nullptr);
+}
+
+TEST_F(ParameterGridTest, OnlineEveryReadOnlyKindShowsItsValueAndOfflineNone) {
+    const struct {
+        long parameter;
+        const wchar_t* online;
+    } cases[] = {
+        {kStartCount, L"412"}, {kProductCode, L"1121"}, {kBaseRating, L"16.0"},
+        {kThermalUsed, L"0"},  {kOptionStatus, L"3"},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.parameter);
+        SetMode(kTarvelModeOnline);
+        ASSERT_TRUE(m_grid.SetTopRow(Row(step.parameter)));
+        ASSERT_EQ(S_OK, m_grid.Refresh());
+        EXPECT_EQ(Shown(step.parameter), step.online);
+        SetMode(0);
+        ASSERT_EQ(S_OK, m_grid.Refresh());
+        EXPECT_EQ(Shown(step.parameter), L" ");
+    }
+    EXPECT_EQ(BitText(kOptionStatus), L" ") << "the bit field's face shows nothing offline either";
+}
+
+struct RefusedEdit {
+    long parameter;
+    const wchar_t* refused;
+    const wchar_t* name;
+    const wchar_t* corrected;
+    const wchar_t* written;
+};
+
+// One grid per case: after a message the current cell stays put for a moment.
+class RefusedEditTest : public ParameterGridTest, public testing::WithParamInterface<RefusedEdit> {};
+
+TEST_P(RefusedEditTest, ARefusedNumberNamesItsParameterAndTheCorrectionInTheSameEditorIsWritten) {
+    const RefusedEdit& step = GetParam();
+    Edit(step.parameter, step.refused);
+    CPromptInfo prompt;
+    m_host.Log().Clear();
+    EXPECT_TRUE(FAILED(m_grid.Validate(&prompt)));
+    EXPECT_NE(std::wstring(prompt.m_text.GetString()).find(step.name), std::wstring::npos)
+        << prompt.m_text.GetString();
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Mark(step.parameter), L"*");
+    // The editor is still open on the refused text; the user clicks into it and replaces it. Its
+    // Enter comes within the pause after the message, so the editor stays open with the new text.
+    const HWND editor = ::FindWindowExW(m_gridWindow, nullptr, L"Edit", nullptr);
+    ASSERT_TRUE(editor && ::IsWindowVisible(editor));
+    ::SetFocus(editor);
+    ::SendMessageW(editor, EM_SETSEL, 0, -1);
+    Type(step.corrected);
+    Key(VK_RETURN);
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    ASSERT_EQ(Writes().size(), 1U);
+    EXPECT_EQ(Writes().front(), step.written) << "what was checked is what is written";
+    EXPECT_EQ(Mark(step.parameter), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNumberKind, RefusedEditTest,
+                         testing::Values(RefusedEdit{kOlWarnAbove, L"150", L"OL Warn Above", L"95",
+                                                     L"SetValue(22, \"ExtendedProperties\", 95)"},
+                                         RefusedEdit{kJamTripDelay, L"99", L"Jam Trip Delay", L"2.5",
+                                                     L"SetValue(50, \"ExtendedProperties\", 2.5)"}));
+
+// A "BOOL" that cannot be written: the host does not say that it can.
+class ReadOnlyBoolGridTest : public ParameterGridTest {
+protected:
+    void SetUp() override {
+        m_host.Log().SetObserver([](const CCallRecord& record) {
+            return record.operation == L"GetParameterData" &&
+                           record.arguments.rfind(std::to_wstring(kPtcEnable) + L", \"ReadWrite\"", 0) == 0
+                       ? E_FAIL
+                       : S_OK;
+        });
+        ParameterGridTest::SetUp();
+        m_host.Log().SetObserver(nullptr);
+    }
+};
+
+TEST_F(ReadOnlyBoolGridTest, OnlineItShowsTheNameOfItsState) {
+    SetMode(kTarvelModeOnline);
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kPtcEnable)));
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_EQ(Shown(kPtcEnable), L"Disable");
+    ASSERT_TRUE(m_host.Starter().SetDeviceValue(kPtcEnable, 1).Succeeded());
+    ASSERT_EQ(S_OK, m_grid.Refresh());
+    EXPECT_EQ(Shown(kPtcEnable), L"Enable");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "resources/resource.h"
 #include "tests/pages/support/DevicePageTest.h"
 
+#include <algorithm>
+
 namespace vq::test {
 namespace {
 
@@ -11,6 +13,55 @@ constexpr CLSID kParameters = {0x6E5CF149, 0x4AF9, 0x4B64, {0x9F, 0x06, 0xA0, 0x
 class ParametersPageTest : public CDevicePageTest {
 protected:
     void Open() { OpenPage(kParameters, IDD_PARAMETERS); }
+
+    // The user walks the grid with the keys to the parameter's value: Ctrl+Home and Home to the
+    // first cell, right to the Value column, down to the parameter's row (rows go by ascending
+    // number).
+    void GoToValue(long parameter) {
+        const HWND grid = Item(IDC_PARAMETERS_GRID);
+        ASSERT_NE(grid, nullptr);
+        ::SetFocus(grid);
+        std::vector<long> members;
+        ASSERT_TRUE(Starter().GetGroupMembers(0, members).Succeeded());
+        std::sort(members.begin(), members.end());
+        const auto found = std::find(members.begin(), members.end(), parameter);
+        ASSERT_NE(found, members.end());
+        Press(VK_DOWN); // a first cell, if the grid has none yet
+        PressWithControl(VK_HOME);
+        Press(VK_HOME);
+        Press(VK_RIGHT, 2);
+        Press(VK_DOWN, static_cast<int>(found - members.begin()));
+    }
+    // Where the keyboard's input goes: the grid's editor while one is open, else the grid.
+    [[nodiscard]] HWND KeyTarget() const {
+        const HWND grid = Item(IDC_PARAMETERS_GRID);
+        const HWND focus = ::GetFocus();
+        if (focus && (focus == grid || ::IsChild(grid, focus))) {
+            return focus;
+        }
+        const HWND editor = ::FindWindowExW(grid, nullptr, L"Edit", nullptr);
+        return editor && ::IsWindowVisible(editor) ? editor : grid;
+    }
+    void Press(UINT key, int times = 1) const {
+        for (int i = 0; i < times; ++i) {
+            ::SendMessageW(KeyTarget(), WM_KEYDOWN, key, 1);
+        }
+    }
+    void PressWithControl(UINT key) const {
+        BYTE keys[256] = {};
+        ASSERT_TRUE(::GetKeyboardState(keys));
+        const BYTE control = keys[VK_CONTROL];
+        keys[VK_CONTROL] |= 0x80;
+        ASSERT_TRUE(::SetKeyboardState(keys));
+        Press(key);
+        keys[VK_CONTROL] = control;
+        ASSERT_TRUE(::SetKeyboardState(keys));
+    }
+    void TypeKeys(const wchar_t* text) const {
+        for (const wchar_t* c = text; *c; ++c) {
+            ::SendMessageW(KeyTarget(), WM_CHAR, *c, 1);
+        }
+    }
 };
 
 TEST_F(ParametersPageTest, TheGroupListFollowsTheHostAndAChoiceWritesNothing) {
@@ -33,6 +84,21 @@ TEST_F(ParametersPageTest, TheGroupListFollowsTheHostAndAChoiceWritesNothing) {
 TEST_F(ParametersPageTest, OfflineTheGridIsReadOnceAtActivationAndTheTimerDoesNotRun) {
     Open();
     EXPECT_FALSE(Tick());
+}
+
+TEST_F(ParametersPageTest, ATypedValueEnablesSetWhichWritesThatParameterAlone) {
+    constexpr long kOlWarnAbove = 22;
+    Open();
+    ClearCalls();
+    GoToValue(kOlWarnAbove);
+    TypeKeys(L"90");
+    Press(VK_RETURN);
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
+    EXPECT_TRUE(Writes().empty());
+    PressSet();
+    EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(22, \"ExtendedProperties\", 90)"});
+    EXPECT_EQ(Starter().ProjectRaw(kOlWarnAbove), 90);
+    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
 }
 
 } // namespace

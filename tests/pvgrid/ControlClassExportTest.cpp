@@ -1,5 +1,6 @@
 // The cell controls' class accessors as a caller of the product DLL finds them: by decorated name and
 // by ordinal, each answering the class record it names, whose base chain ends at the kit's root.
+#include "platform/classlib/MessageMap.h"
 #include "platform/gridkit/controls/GXControlClass.h"
 #include "tests/support/DistDir.h"
 
@@ -29,6 +30,7 @@ constexpr ExportedAccessor kExports[] = {
     PVGRID_OWN(CEditIntegerSpinWnd, 3, CEditDataControl),
     PVGRID_OWN(CPVBitmapHeaderWnd, 4, CGXHeader),
     PVGRID_OWN(CPVCheckBoxWnd, 5, CGXCheckBox),
+    PVGRID_OWN(CPVCheckListComboBoxWnd, 6, CPVComboBoxWnd),
     PVGRID_OWN(CPVColHeaderCheckBoxWnd, 7, CGXHeader),
     PVGRID_OWN(CPVComboBoxWnd, 8, CGXComboBoxWnd),
     PVGRID_OWN(CPVDisabledEditWnd, 9, CEditControl),
@@ -44,6 +46,7 @@ constexpr ExportedAccessor kExports[] = {
     PVGRID_BASE(CEditIntegerSpinWnd, 23, CEditDataControl, CEditControl),
     PVGRID_BASE(CPVBitmapHeaderWnd, 24, CGXHeader, CGXStatic),
     PVGRID_BASE(CPVCheckBoxWnd, 25, CGXCheckBox, CGXControl),
+    PVGRID_BASE(CPVCheckListComboBoxWnd, 26, CPVComboBoxWnd, CGXComboBoxWnd),
     PVGRID_BASE(CPVColHeaderCheckBoxWnd, 27, CGXHeader, CGXStatic),
     PVGRID_BASE(CPVComboBoxWnd, 28, CGXComboBoxWnd, CGXStatic),
     PVGRID_BASE(CPVDisabledEditWnd, 29, CEditControl, CGXEditControl),
@@ -120,6 +123,47 @@ TEST_F(ControlClassExportTest, AClassRecordsBaseIsTheRecordItsBaseAccessorAnswer
         ASSERT_NE(nullptr, baseAccessor);
         EXPECT_EQ(ownAccessor()->m_pfnGetBaseClass(), baseAccessor());
     }
+}
+
+TEST_F(ControlClassExportTest, TheCheckListCombosMessageMapIsFoundByNameAndOrdinalAndChainsToItsBase) {
+    using MapAccessor = const CMessageMapRecord* (*)();
+    const auto map = [this](const char* name) {
+        return reinterpret_cast<MapAccessor>(reinterpret_cast<void (*)()>(::GetProcAddress(m_dll, name)));
+    };
+    const auto atOrdinal = [this](WORD ordinal) {
+        return reinterpret_cast<MapAccessor>(
+            reinterpret_cast<void (*)()>(::GetProcAddress(m_dll, MAKEINTRESOURCEA(ordinal))));
+    };
+    const MapAccessor virtualMap = map("?GetMessageMap@CPVCheckListComboBoxWnd@@MBEPBUAFX_MSGMAP@@XZ");
+    const MapAccessor staticMap = map("?GetThisMessageMap@CPVCheckListComboBoxWnd@@KGPBUAFX_MSGMAP@@XZ");
+    ASSERT_NE(nullptr, virtualMap);
+    ASSERT_NE(nullptr, staticMap);
+    EXPECT_EQ(virtualMap, atOrdinal(19));
+    EXPECT_EQ(staticMap, atOrdinal(20));
+    const CMessageMapRecord* record = staticMap();
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(record, virtualMap());
+    const CMessageMapEntry* colours = record->Find(WM_CTLCOLORLISTBOX);
+    ASSERT_NE(nullptr, colours);
+    EXPECT_STREQ(L"OnCtlColorListBox", colours->m_handler);
+    const CMessageMapEntry* dropDown = record->Find(WM_COMMAND, CBN_DROPDOWN, TRUE);
+    ASSERT_NE(nullptr, dropDown);
+    EXPECT_STREQ(L"OnDropDown", dropDown->m_handler);
+    EXPECT_EQ(nullptr, record->Find(WM_COMMAND, CBN_DROPDOWN, FALSE)) << "only the reflected one";
+    // Its base is the drop-down list's, which it reaches for what it does not handle itself.
+    ASSERT_NE(nullptr, record->m_pfnGetBaseMap);
+    const CMessageMapRecord* base = record->m_pfnGetBaseMap();
+    ASSERT_NE(nullptr, base);
+    EXPECT_EQ(nullptr, base->Find(WM_CTLCOLORLISTBOX));
+    ASSERT_NE(nullptr, record->Find(WM_GETDLGCODE));
+    EXPECT_EQ(record->Find(WM_GETDLGCODE), base->Find(WM_GETDLGCODE));
+}
+
+TEST_F(ControlClassExportTest, EveryOrdinalFromOneToFortyTwoIsExported) {
+    for (WORD ordinal = 1; ordinal <= 42; ++ordinal) {
+        EXPECT_NE(nullptr, ::GetProcAddress(m_dll, MAKEINTRESOURCEA(ordinal))) << ordinal;
+    }
+    EXPECT_EQ(nullptr, ::GetProcAddress(m_dll, MAKEINTRESOURCEA(43)));
 }
 
 } // namespace

@@ -10,6 +10,13 @@ class CSelectObject {
 public:
     CSelectObject(HDC dc, HGDIOBJ object) noexcept
         : m_dc(dc), m_previous(object ? ::SelectObject(dc, object) : nullptr) {}
+    // Leaves the DC as it is when the object is in it already: Wine makes every selection of a font a
+    // round trip to the X server, and a grid measures and draws cell after cell in one font.
+    struct IfNotSelected {};
+    CSelectObject(HDC dc, HGDIOBJ object, IfNotSelected) noexcept
+        : m_dc(dc), m_previous(object && ::GetCurrentObject(dc, ::GetObjectType(object)) != object
+                                   ? ::SelectObject(dc, object)
+                                   : nullptr) {}
     ~CSelectObject() { Restore(); }
     CSelectObject(const CSelectObject&) = delete;
     CSelectObject& operator=(const CSelectObject&) = delete;
@@ -21,7 +28,7 @@ public:
         }
     }
     [[nodiscard]] HGDIOBJ Previous() const noexcept { return m_previous; }
-    // False when the selection failed, and nothing will be restored.
+    // False when the selection failed or was not needed, and nothing will be restored.
     explicit operator bool() const noexcept { return m_previous != nullptr && m_previous != HGDI_ERROR; }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/gridkit/controls/GXControl.h"
 
+#include "platform/classlib/owners/SelectObject.h"
+
 #include "platform/gridkit/controls/GXChild.h"
 #include "platform/gridkit/core/GXGridCore.h"
 #include "platform/gridkit/style/GXSysData.h"
@@ -71,15 +73,14 @@ void CGXControl::DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& styl
 
 CSize CGXControl::TextExtent(CDC* dc, const CString& text, const CGXStyle& style) const {
     SIZE extent{};
-    HGDIOBJ old = ::SelectObject(dc->m_hDC, m_pGrid->LoadFont(style));
+    const CSelectObject font(dc->m_hDC, m_pGrid->LoadFont(style), CSelectObject::IfNotSelected{});
     ::GetTextExtentPoint32W(dc->m_hDC, text, text.GetLength(), &extent);
-    ::SelectObject(dc->m_hDC, old);
     return extent;
 }
 
 void CGXControl::DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CGXStyle& style) {
     HDC hdc = dc->m_hDC;
-    HGDIOBJ oldFont = ::SelectObject(hdc, m_pGrid->LoadFont(style));
+    const CSelectObject font(hdc, m_pGrid->LoadFont(style), CSelectObject::IfNotSelected{});
     COLORREF color = style.GetTextColor() & 0x00FFFFFF;
     if (!style.GetEnabled()) {
         color = GXGetSysData()->GetSysColor(COLOR_GRAYTEXT);
@@ -117,7 +118,6 @@ void CGXControl::DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CG
     ::DrawTextW(hdc, text, -1, &textRect, format);
     ::SetBkMode(hdc, oldMode);
     ::SetTextColor(hdc, oldColor);
-    ::SelectObject(hdc, oldFont);
 }
 
 void CGXControl::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle& style,

@@ -1,5 +1,7 @@
 #include "platform/gridkit/controls/GXStatic.h"
 
+#include "platform/classlib/owners/SelectObject.h"
+
 #include "platform/gridkit/core/GXGridCore.h"
 #include "platform/gridkit/style/GXSysData.h"
 
@@ -34,7 +36,7 @@ CSize CGXStatic::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style
     CString text;
     GetControlText(text, row, col, nullptr, style);
     HDC hdc = dc->m_hDC;
-    HGDIOBJ old = ::SelectObject(hdc, m_pGrid->LoadFont(style));
+    CSelectObject font(hdc, m_pGrid->LoadFont(style), CSelectObject::IfNotSelected{});
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(hdc, &metrics);
     CRect measured(0, 0, 0, 0);
@@ -45,7 +47,7 @@ CSize CGXStatic::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style
         ::DrawTextW(hdc, text, -1, &measured,
                     DT_CALCRECT | DT_NOPREFIX | (style.GetWrapText() && vertical ? DT_WORDBREAK : 0));
     }
-    ::SelectObject(hdc, old);
+    font.Restore();
     const int height = std::max<int>(measured.Height(), metrics.tmHeight + metrics.tmExternalLeading);
     return AddBorders(CSize(measured.Width(), height), style);
 }

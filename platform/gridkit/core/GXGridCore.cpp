@@ -84,6 +84,7 @@ void CGXGridCore::SetZoom(int percent) {
         DeleteObject(font);
     }
     m_fonts.clear();
+    m_lastFont = nullptr;
     Redraw(kUpdateInvalidate);
 }
 
@@ -117,7 +118,10 @@ CGXControl* CGXGridCore::GetRegisteredControl(WORD id) const {
 }
 
 CGXControl* CGXGridCore::GetControl(ROWCOL row, ROWCOL col) const {
-    const CGXStyle& style = LookupStyleRowCol(row, col);
+    return ControlOfStyle(LookupStyleRowCol(row, col));
+}
+
+CGXControl* CGXGridCore::ControlOfStyle(const CGXStyle& style) const {
     if (style.GetIncludeControl()) {
         if (CGXControl* control = GetRegisteredControl(style.GetControl())) {
             return control;

@@ -173,6 +173,8 @@ public:
     [[nodiscard]] CGXControl* GetRegisteredControl(WORD id) const;
     // The control of the cell's composed style; the static control when its id is unknown.
     [[nodiscard]] virtual CGXControl* GetControl(ROWCOL row, ROWCOL col) const;
+    // The control that a composed style names, as GetControl answers it.
+    [[nodiscard]] CGXControl* ControlOfStyle(const CGXStyle& style) const;
     // The control bound to the current cell, or null.
     [[nodiscard]] CGXControl* GetCurrentCellControl() const;
 
@@ -448,6 +450,10 @@ private:
 
     std::vector<std::unique_ptr<CGXPluginComponent>> m_plugins;
     mutable std::map<std::wstring, HFONT> m_fonts;
+    // The font that LoadFont answered last, and for which font of a style.
+    mutable CGXFont m_lastFontSpec;
+    mutable HFONT m_lastFont = nullptr;
+    mutable int m_screenDpi = 0;
 
     // Mouse state between button down and up.
     BOOL m_lButtonDown = FALSE;

@@ -96,19 +96,30 @@ void CGXGridCore::RedrawRowCol(const CGXRange& range, UINT flags, BOOL reserved)
 }
 
 HFONT CGXGridCore::LoadFont(const CGXStyle& style) const {
+    // Every cell's text is measured and drawn through here: the screen's resolution is asked once,
+    // and a run of cells in one font skips the lookup.
+    if (m_lastFont && style.GetFont() == m_lastFontSpec) {
+        return m_lastFont;
+    }
+    if (m_screenDpi == 0) {
+        HDC screen = ::GetDC(nullptr);
+        m_screenDpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+        ::ReleaseDC(nullptr, screen);
+    }
     LOGFONTW logFont;
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    style.GetFont().FillLogFont(logFont, m_zoom, dpi);
+    style.GetFont().FillLogFont(logFont, m_zoom, m_screenDpi);
     std::wstring key(logFont.lfFaceName);
     key += L'|' + std::to_wstring(logFont.lfHeight) + L'|' + std::to_wstring(logFont.lfWeight) + L'|' +
            std::to_wstring(logFont.lfItalic) + std::to_wstring(logFont.lfUnderline);
+    HFONT font = nullptr;
     if (const auto found = m_fonts.find(key); found != m_fonts.end()) {
-        return found->second;
+        font = found->second;
+    } else {
+        font = ::CreateFontIndirectW(&logFont);
+        m_fonts.emplace(key, font);
     }
-    HFONT font = ::CreateFontIndirectW(&logFont);
-    m_fonts.emplace(key, font);
+    m_lastFontSpec = style.GetFont();
+    m_lastFont = font;
     return font;
 }
 

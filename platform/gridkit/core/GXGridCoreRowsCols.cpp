@@ -5,6 +5,7 @@
 #include "platform/gridkit/core/GXCoveredCells.h"
 
 #include <algorithm>
+#include <utility>
 
 constinit const CGXGridCore::Lines CGXGridCore::kRows{&CGXGridCore::m_rows,
                                                       &CGXGridCore::m_frozenRows,
@@ -191,8 +192,12 @@ BOOL CGXGridCore::ResizeLinesToFit(const Lines& lines, const CGXRange& range, BO
                 (!resizeCoveredCells || (lines.rows ? covered.GetHeight() : covered.GetWidth()) > 1)) {
                 continue;
             }
-            const CGXStyle& style = LookupStyleRowCol(cell.row, cell.col);
-            if (CGXControl* control = GetControl(cell.row, cell.col)) {
+            // Composed here and not kept: sizing visits every cell, and the cache is for those in view.
+            CGXStyle style;
+            const BOOL ownOnly = std::exchange(m_bCompose, FALSE);
+            ComposeStyleRowCol(cell.row, cell.col, &style, TRUE);
+            m_bCompose = ownOnly;
+            if (CGXControl* control = ControlOfStyle(style)) {
                 const CSize fit =
                     control->CalcSize(&dc, cell.row, cell.col, style, &m_standardStyle, lines.rows);
                 size = std::max<int>(size, lines.rows ? fit.cy : fit.cx);

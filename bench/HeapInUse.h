@@ -1,0 +1,4 @@
+// What the process holds on its heaps: the bytes of every busy block of every heap.
+#pragma once
+
+[[nodiscard]] unsigned long long HeapBytesInUse();
