@@ -7,8 +7,11 @@ constexpr ATOM kDialogClassAtom = 32770;
 
 } // namespace
 
-CMemDC::CMemDC(CDC* target) : m_offScreen(!target->IsPrinting()), m_target(target) {
-    target->GetClipBox(&m_rect);
+CMemDC::CMemDC(CDC* target, const CRect& area, bool fillBackground)
+    : m_offScreen(!target->IsPrinting()), m_target(target), m_rect(area) {
+    if (m_rect.IsRectNull()) {
+        target->GetClipBox(&m_rect);
+    }
     if (m_offScreen) {
         CreateCompatibleDC(target);
         target->LPtoDP(&m_rect);
@@ -23,7 +26,9 @@ CMemDC::CMemDC(CDC* target) : m_offScreen(!target->IsPrinting()), m_target(targe
         m_bPrinting = target->m_bPrinting;
         m_hDC = target->m_hDC;
     }
-    FillBackground();
+    if (fillBackground) {
+        FillBackground();
+    }
 }
 
 void CMemDC::FillBackground() {

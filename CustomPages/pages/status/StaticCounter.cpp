@@ -66,33 +66,6 @@ void Stroke(CDC& dc, int x1, int y1, int x2, int y2) {
 
 } // namespace
 
-CStaticDC::CStaticDC(CDC* target, const CRect& rect)
-    : m_target(target), m_rect(rect), m_buffered(!target->IsPrinting()) {
-    if (!m_buffered) {
-        m_hDC = target->m_hDC;
-        m_bPrinting = target->m_bPrinting;
-        return;
-    }
-    CreateCompatibleDC(target);
-    if (m_rect.IsRectNull()) {
-        target->GetClipBox(&m_rect);
-    }
-    m_bitmap.CreateCompatibleBitmap(target, m_rect.Width(), m_rect.Height());
-    m_previousBitmap = ::SelectObject(m_hDC, m_bitmap.GetSafeHandle());
-    SetWindowOrg(m_rect.left, m_rect.top);
-}
-
-CStaticDC::~CStaticDC() {
-    if (!m_buffered) {
-        // Borrowed from the printer DC, not ours to delete.
-        (void)Detach();
-        return;
-    }
-    m_target->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), this, m_rect.left, m_rect.top,
-                     SRCCOPY);
-    ::SelectObject(m_hDC, m_previousBitmap);
-}
-
 CStaticCounter::CStaticCounter() = default;
 
 void CStaticCounter::SetDisplayText(const CString& text) {

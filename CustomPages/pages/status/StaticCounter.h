@@ -7,23 +7,13 @@
 #include "platform/classlib/GdiObject.h"
 #include "platform/classlib/Geometry.h"
 #include "platform/classlib/String.h"
+#include "pvconfigcomponents/drawing/MemDC.h"
 
-// Draws one paint of a control off screen and copies it to the target in one step; a printer DC is
-// drawn on directly. Drawing uses the target's coordinates.
-class CStaticDC : public CDC {
+// One paint of the read-out off screen, copied to the target in one step; it draws every pixel of its
+// rectangle itself, so the buffer is not filled first.
+class CStaticDC : public CMemDC {
 public:
-    // An empty rectangle stands for the target's clip box.
-    CStaticDC(CDC* target, const CRect& rect);
-    CStaticDC(const CStaticDC&) = delete;
-    CStaticDC& operator=(const CStaticDC&) = delete;
-    ~CStaticDC() override;
-
-private:
-    CBitmap m_bitmap;
-    HGDIOBJ m_previousBitmap = nullptr;
-    CDC* m_target;
-    CRect m_rect;
-    bool m_buffered;
+    CStaticDC(CDC* target, const CRect& rect) : CMemDC(target, rect, /*fillBackground=*/false) {}
 };
 
 class CStaticCounter : public CStatic {
