@@ -433,3 +433,27 @@
 // ("%.2f" the amperes that the level stands for).
 #define IDS_BRAKE_LEVEL_HERTZ 5260
 #define IDS_BRAKE_LEVEL_RATED_AMPS 5261
+
+// ---- General page: the module's identity, its Ethernet address, description and module definition.
+#define IDD_GENERAL 431
+#define IDC_GENERAL_TYPE 4420
+#define IDC_GENERAL_VENDOR 4421
+#define IDC_GENERAL_PARENT 4422
+#define IDC_GENERAL_NAME 4423
+#define IDC_GENERAL_PRIVATE_NETWORK_BTN 4424
+#define IDC_GENERAL_IP_ADDRESS_BTN 4425
+#define IDC_GENERAL_HOST_NAME_BTN 4426
+#define IDC_GENERAL_PRIVATE_NETWORK 4428
+#define IDC_GENERAL_PRIVATE_NETWORK_SPIN 4429
+#define IDC_GENERAL_IP_ADDRESS 4430
+#define IDC_GENERAL_HOST_NAME 4431
+#define IDC_GENERAL_DESCRIPTION 4432
+#define IDC_GENERAL_SERIES 4433
+#define IDC_GENERAL_REVISION 4434
+// The keying row's label and value: the definition grid's two columns start at their left edges.
+#define IDC_GENERAL_KEYING_LABEL 4435
+#define IDC_GENERAL_KEYING 4436
+#define IDC_GENERAL_DEFINITION_GRID 4437
+#define IDC_GENERAL_CHANGE_DEFINITION 4438
+#define IDC_GENERAL_WARNING_ICON 4439
+#define IDC_GENERAL_NOTE 4440

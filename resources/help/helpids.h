@@ -20,3 +20,6 @@
 #define IDH_T65_STARTING 0x2019C
 #define IDH_T65_SPEED_LIMITS 0x2019D
 #define IDH_T65_STOPPING 0x201A1
+
+// The General page: the template id + 0x20000.
+#define IDH_GENERAL 0x201AF
