@@ -6,6 +6,7 @@
 // operations below forward.
 #pragma once
 
+#include "CustomPages/pages/general/PVCtrlModDefGridVelquor.h"
 #include "include/host/ICorrelateMdlExt.h"
 #include "include/IPVVelquorParamAdapter.h"
 #include "include/PVFrameworkInterfaces.h"
@@ -16,7 +17,6 @@
 #include "pvconfigcomponents/enetaddress/PVCtrlENetAddress.h"
 #include "pvconfigcomponents/identity/ModuleIdentityCtrls.h"
 #include "pvconfigcomponents/panel/PeriodicEventControl.h"
-#include "CustomPages/pages/general/PVCtrlModDefGridVelquor.h"
 
 #include <memory>
 
