@@ -434,6 +434,18 @@
 #define IDS_BRAKE_LEVEL_HERTZ 5260
 #define IDS_BRAKE_LEVEL_RATED_AMPS 5261
 
+// ---- Correlation: the differences dialog that the General page shows when project and device differ.
+#define IDD_CORRELATE_WARNING 403
+#define IDC_CORRELATE_UPLOAD 4000
+#define IDC_CORRELATE_DOWNLOAD 4001
+#define IDC_CORRELATE_MESSAGE 4003
+#define IDC_CORRELATE_GRID 4032
+#define IDC_CORRELATE_BUTTONS_LINE 4042
+#define IDC_CORRELATE_NOTE 4044
+// Column headers of the differences grid besides the parameter grid's ID and Name.
+#define IDS_DIFFERENCES_COL_PROJECT 5007
+#define IDS_DIFFERENCES_COL_DEVICE 5008
+
 // ---- General page: the module's identity, its Ethernet address, description and module definition.
 #define IDD_GENERAL 431
 #define IDC_GENERAL_TYPE 4420

@@ -21,5 +21,8 @@
 #define IDH_T65_SPEED_LIMITS 0x2019D
 #define IDH_T65_STOPPING 0x201A1
 
+// The differences dialog of the correlation: the template id + 0x20000.
+#define IDH_CORRELATE_WARNING 0x20193
+
 // The General page: the template id + 0x20000.
 #define IDH_GENERAL 0x201AF
