@@ -1,6 +1,7 @@
 // The General page: the module's name, description and Ethernet address written back to the module
 // when the host applies the page, a property that the host refuses shown at the control that owns it,
 // the module definition, and the correlation poll.
+#include "host/objects/HostCorrelation.h"
 #include "host/objects/ValidationError.h"
 #include "host/services/PromptCodes.h"
 #include "host/services/PromptTexts.h"
@@ -252,6 +253,71 @@ TEST_F(GeneralPageTest, TheDefinitionGridAsksForEveryChoiceOnEachRefresh) {
     EXPECT_EQ(m_page->Refresh(), S_OK);
     EXPECT_EQ(HostCalls(L"GetModuleDefinitionChoice", L"Module"),
               m_host.Module().Identity().definition.size());
+}
+
+// The page's poll of the correlation service: one WM_TIMER is one look.
+class GeneralPagePollTest : public GeneralPageTest {
+protected:
+    [[nodiscard]] size_t Looks() const { return HostCalls(L"IsReadyToCorrelate", L"Correlation"); }
+    [[nodiscard]] size_t Correlations() const { return HostCalls(L"Correlate", L"Correlation"); }
+    void TickPoll() { ::SendMessageW(Page(), WM_TIMER, IDD_GENERAL, 0); }
+    CHostCorrelation& Correlation() { return m_host.Module().Correlation(); }
+};
+
+TEST_F(GeneralPagePollTest, TheFirstOnlineActivationPollsUntilTheHostIsReadyAndThenAsksItToCorrelate) {
+    GoOnline();
+    Correlation().SetCorrelationState(kCorrelationStateNoDevice, E_FAIL, L"no device");
+    ClearCalls();
+    Open();
+    EXPECT_EQ(HostCalls(L"IsPollNeeded", L"Correlation"), 1U);
+    EXPECT_EQ(Looks(), 1U) << "the first look comes at once";
+    TickPoll();
+    EXPECT_EQ(Looks(), 2U);
+    EXPECT_EQ(Correlations(), 0U);
+
+    Correlation().ClearCorrelationState();
+    TickPoll();
+    EXPECT_EQ(Correlations(), 1U);
+    ClearCalls();
+    TickPoll();
+    EXPECT_EQ(Looks(), 0U) << "the poll ends once the host was asked to correlate";
+
+    (void)m_page->OnDeactivate();
+    EXPECT_EQ(m_page->OnActivate(), S_OK);
+    EXPECT_EQ(Looks(), 0U) << "only the page's first activation can start the poll";
+}
+
+TEST_F(GeneralPagePollTest, OfflineTheFirstActivationStartsNoPollTheControllerGoingOnlineDoes) {
+    Open();
+    TickPoll();
+    EXPECT_EQ(Looks(), 0U);
+    (void)m_page->OnDeactivate();
+    EXPECT_EQ(m_page->OnActivate(), S_OK);
+    EXPECT_EQ(Looks(), 0U) << "the first activation used up the chance";
+
+    ClearCalls();
+    GoOnline();
+    EXPECT_EQ(Correlations(), 1U);
+    EXPECT_EQ(HostCalls(L"ControllerWentOffline", L"Correlation"), 0U);
+    SetControllerMode(kTarvelModeOffline);
+    EXPECT_EQ(HostCalls(L"ControllerWentOffline", L"Correlation"), 1U);
+}
+
+TEST_F(GeneralPagePollTest, AModeOrPollQueryThatFailsCountsAsOfflineOrNo) {
+    GoOnline();
+    m_host.Log().FailCall(1, E_FAIL, FailMode::Once, L"IsPollNeeded");
+    ClearCalls();
+    Open();
+    TickPoll();
+    EXPECT_EQ(Looks(), 0U) << "a poll that the host could not say it needs is not started";
+
+    ClosePage();
+    m_page.Reset();
+    ClearCalls();
+    m_host.Log().FailCall(1, E_FAIL, FailMode::FromThenOn, L"GetTarvelMode");
+    Open();
+    EXPECT_EQ(Looks(), 0U) << "a mode that cannot be read is not online";
+    m_host.Log().ClearFailure();
 }
 
 } // namespace

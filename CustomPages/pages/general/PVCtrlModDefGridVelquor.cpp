@@ -108,7 +108,6 @@ HRESULT CPVCtrlModDefGridVelquor::InitializeGrid() {
     properties->SetMarkRowHeader(FALSE);
     properties->SetDisplayHorzLines(FALSE);
     properties->SetDisplayVertLines(FALSE);
-    SetReadOnly(TRUE);
     return S_OK;
 }
 
