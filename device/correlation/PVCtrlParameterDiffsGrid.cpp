@@ -73,6 +73,11 @@ bool IntegerOf(const VARIANT& value, long& number) {
     }
 }
 
+// The word's 16 bits as the converter takes them: sign-extended, so that 0xFDBF is a word and not too large.
+long Low16(long number) {
+    return static_cast<short>(static_cast<unsigned short>(number & 0xFFFF));
+}
+
 // Adds the cells in column order; after the first refusal the rest are freed, not added.
 HRESULT AddRowCells(CGridWnd& grid, std::vector<std::unique_ptr<CCell>>& cells) {
     HRESULT hr = S_OK;
@@ -155,16 +160,16 @@ CString CPVCtrlParameterDiffsGrid::FormatValue(long parameter, const VARIANT& va
     HRESULT hr = S_OK;
     if (type == L"WORD") {
         // Each digit is one bit of the word, as the parameter grid edits it.
-        hr = CCnvTextToBinHex::GetInstance()->ConvertValueToText(number, CCnvTextToBinHex::kDataType16, 2,
-                                                                 text);
+        hr = CCnvTextToBinHex::GetInstance()->ConvertValueToText(Low16(number), CCnvTextToBinHex::kDataType16,
+                                                                 2, text);
     } else if (type == L"BOOL" || value.vt == VT_BOOL) {
         return GetEnumText(parameter, number);
     } else if (IsIntegerType(type) && !IsProducedTag(parameter) &&
                m_adapter->GetNumParameterEnums(parameter) > 0) {
         return GetEnumText(parameter, number);
     } else if (ReadTextField(parameter, kFieldRadix) == L"Hex") {
-        hr = CCnvTextToBinHex::GetInstance()->ConvertValueToText(number, CCnvTextToBinHex::kDataType16, 16,
-                                                                 text);
+        hr = CCnvTextToBinHex::GetInstance()->ConvertValueToText(Low16(number), CCnvTextToBinHex::kDataType16,
+                                                                 16, text);
     } else {
         hr = CCnvTextToInteger::GetInstance()->ConvertValueToText(number, text);
     }
@@ -270,6 +275,15 @@ HRESULT CPVCtrlParameterDiffsGrid::SetInitialColumnWidths() {
         const int wanted = rule.atMost ? std::min(GetColWidth(rule.col), rule.width) : rule.width;
         if (!SetColWidth(rule.col, rule.col, wanted, nullptr, kUpdateNow)) {
             QEV_LOG_ERROR(rule.failure);
+        }
+    }
+    // The name takes the width that the other columns leave, so that the rows fill the grid.
+    RECT client{};
+    if (m_hWnd && ::GetClientRect(m_hWnd, &client)) {
+        const long spare = (client.right - client.left) - CalcSumOfColWidths(0, GetColCount());
+        if (spare > 0) {
+            (void)SetColWidth(kColName, kColName, GetColWidth(kColName) + static_cast<int>(spare), nullptr,
+                              kUpdateNow);
         }
     }
     return S_OK;

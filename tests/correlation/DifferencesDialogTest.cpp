@@ -93,9 +93,9 @@ TEST_P(DifferencesDialogTest, EveryDifferenceHasItsRowWithEachValueInItsTypesFor
         {choice.number, CVariant::FromLong(choice.enumeration[1].value), CVariant::FromLong(-12345),
          choice.enumeration[1].text, L"??"},
         {tag.number, CVariant::FromLong(5), CVariant::FromLong(1), L"5", L"1"},
-        {bits.number, CVariant::FromLong(5), CVariant::FromLong(0), L"2#0000_0000_0000_0101",
-         L"2#0000_0000_0000_0000"},
-        {hex.number, CVariant::FromLong(0x0A51), CVariant::FromLong(0x0A52), L"16#0A51", L"16#0A52"},
+        {bits.number, CVariant::FromLong(5), CVariant::FromLong(0xFDBF), L"2#0000_0000_0000_0101",
+         L"2#1111_1101_1011_1111"},
+        {hex.number, CVariant::FromLong(0x0A51), CVariant::FromLong(0xFFFF), L"16#0A51", L"16#FFFF"},
         {kUnknownParameter, CVariant::FromLong(3), CVariant::FromString(L"three"), L"3", L"three"},
     };
     CorrelationDifferenceMap differences;
