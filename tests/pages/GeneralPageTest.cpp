@@ -255,6 +255,44 @@ TEST_F(GeneralPageTest, TheDefinitionGridAsksForEveryChoiceOnEachRefresh) {
               m_host.Module().Identity().definition.size());
 }
 
+TEST_F(GeneralPageTest, TheDefinitionGridIsAsTallAsItsShownRowsWithoutTheSecondField) {
+    Open();
+    RECT grid{};
+    ASSERT_TRUE(::GetWindowRect(Item(IDC_GENERAL_DEFINITION_GRID), &grid));
+    RECT label{};
+    ASSERT_TRUE(::GetWindowRect(Item(IDC_GENERAL_KEYING_LABEL), &label));
+    const size_t shownRows = m_host.Module().Identity().definition.size() - 1;
+    // Rows of 20 pixels and the frame's 3; the grid starts a pixel left of the page's labels.
+    EXPECT_EQ(grid.bottom - grid.top, static_cast<LONG>(shownRows * 20 + 3));
+    EXPECT_EQ(grid.left, label.left - 1);
+}
+
+TEST_F(GeneralPageTest, TheNameIsLockedWhileTheHostDoesNotLetItChange) {
+    m_host.Module().SetCanChangeUserName(false);
+    Open();
+    EXPECT_FALSE(IsEnabled(IDC_GENERAL_NAME));
+    EXPECT_TRUE(IsEnabled(IDC_GENERAL_DESCRIPTION));
+}
+
+TEST_F(GeneralPageTest, AFailedCorrelationIsShownOnlyWhileThePageIsVisible) {
+    Open();
+    CHostCorrelation& correlation = m_host.Module().Correlation();
+    ClearCalls();
+    EXPECT_EQ(correlation.FireCorrelationCompleted(E_FAIL, L"Parameters", L"The starter does not answer."),
+              S_OK);
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_NE(Errors()[0].find(L"The starter does not answer."), std::wstring::npos);
+
+    const auto panel = QueryAs<IPVPanel>(m_page.Get());
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->Show(SW_HIDE), S_OK);
+    ClearCalls();
+    EXPECT_EQ(correlation.FireCorrelationCompleted(E_FAIL, L"Parameters", L"The starter does not answer."),
+              S_OK);
+    EXPECT_TRUE(Errors().empty());
+    ASSERT_EQ(panel->Show(SW_SHOW), S_OK);
+}
+
 // The page's poll of the correlation service: one WM_TIMER is one look.
 class GeneralPagePollTest : public GeneralPageTest {
 protected:
