@@ -293,6 +293,43 @@ TEST_F(GeneralPageTest, AFailedCorrelationIsShownOnlyWhileThePageIsVisible) {
     ASSERT_EQ(panel->Show(SW_SHOW), S_OK);
 }
 
+TEST_F(GeneralPageTest, EachHostPropertyBelongsToOneControl) {
+    const struct {
+        const wchar_t* property;
+        UINT control; // 0: no control of the page owns it
+    } cases[] = {
+        {L"CatalogNumber", IDC_GENERAL_TYPE},
+        {L"VendorID", IDC_GENERAL_VENDOR},
+        {L"ParentName", IDC_GENERAL_PARENT},
+        {L"CanChangeUserName", IDC_GENERAL_NAME},
+        {L"BusAddress", IDC_GENERAL_PRIVATE_NETWORK},
+        {L"UserDescription", IDC_GENERAL_DESCRIPTION},
+        {L"Series", IDC_GENERAL_SERIES},
+        {L"MinorRevision", IDC_GENERAL_REVISION},
+        {L"Keying", IDC_GENERAL_KEYING},
+        {L"ChangeModuleDefinitionBtn", IDC_GENERAL_CHANGE_DEFINITION},
+        {L"Colour", 0},
+    };
+    Open();
+    TComPtr<IErrorInfo> info;
+    ASSERT_EQ(CreateValidationErrorInfo({L"", kPromptInvalidModuleName}, m_host.State()->Lcid(), info.Put()),
+              S_OK);
+    for (const auto& step : cases) {
+        ::SetFocus(Page());
+        ClearCalls();
+        IErrorInfo* raw = info.Get();
+        const HRESULT hr = m_page->HandleValidationError(0, step.property, &raw);
+        if (step.control == 0) {
+            EXPECT_EQ(hr, E_FAIL) << step.property;
+            EXPECT_TRUE(Errors().empty()) << step.property;
+            continue;
+        }
+        EXPECT_EQ(hr, S_OK) << step.property;
+        EXPECT_EQ(Errors().size(), 1U) << step.property;
+        EXPECT_EQ(::GetFocus(), Item(step.control)) << step.property;
+    }
+}
+
 // The page's poll of the correlation service: one WM_TIMER is one look.
 class GeneralPagePollTest : public GeneralPageTest {
 protected:
