@@ -3,9 +3,11 @@
 #include "CustomPages/base/ModuleSpecialState.h"
 #include "CustomPages/pages/general/PVCorrelationWorkflow.h"
 #include "device/params/PVVelquorParamAdapter.h"
+#include "device/values/ResourceText.h"
 #include "include/host/IModule.h"
 #include "include/host/IPVParent.h"
 #include "include/host/IVelquorInfo.h"
+#include "platform/classlib/HResultGuard.h"
 #include "platform/classlib/ModuleState.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
@@ -14,6 +16,7 @@
 #include "pvconfigcomponents/util/FrameworkUtil.h"
 #include "resources/resource.h"
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -29,36 +32,6 @@ constexpr int kTitleBarHeight = 20;
 constexpr int kTitleBarRightMargin = 5;
 
 const TPropPageRegistration<CPVPageGeneralVelquor> g_registration(CPVPageGeneralVelquor::kPageName);
-
-HRESULT CurrentExceptionResult() noexcept {
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        QEV_LOG_ERROR(L"Out of memory.");
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        QEV_LOG_ERROR(L"Unexpected exception.");
-        return E_FAIL;
-    }
-}
-
-// FormatMessage inserts %1 and %2 into a text of the resource DLL.
-CString FormatWithInserts(UINT formatId, const wchar_t* insert1, const wchar_t* insert2) {
-    CString format;
-    if (!format.LoadString(formatId)) {
-        return CString(insert2 ? insert2 : L"");
-    }
-    const DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(insert1 ? insert1 : L""),
-                                 reinterpret_cast<DWORD_PTR>(insert2 ? insert2 : L"")};
-    LPWSTR buffer = nullptr;
-    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY |
-                                              FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                          format.GetString(), 0, 0, reinterpret_cast<LPWSTR>(&buffer), 0,
-                                          reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(inserts)));
-    CString text = length != 0 && buffer ? CString(buffer, static_cast<int>(length)) : format;
-    ::LocalFree(buffer);
-    return text;
-}
 
 } // namespace
 
@@ -163,7 +136,7 @@ HRESULT CPVPageGeneralVelquor::QueryInterface(REFIID iid, void** object) {
 
 HRESULT CPVPageGeneralVelquor::Init(IPVParent* parent) {
     CModuleStateScope state;
-    try {
+    return GuardHResult([&]() -> HRESULT {
         HRESULT hr = CPVPanelEnum::Init(parent);
         if (FAILED(hr)) {
             QEV_LOG_ERROR(L"Error: CPVPanelEnum::Init Failed");
@@ -201,9 +174,7 @@ HRESULT CPVPageGeneralVelquor::Init(IPVParent* parent) {
         }
         m_ModDefGrid.SetHiddenFields(kHiddenDefinitionFields);
         return hr;
-    } catch (...) {
-        return CurrentExceptionResult();
-    }
+    });
 }
 
 bool CPVPageGeneralVelquor::IsModuleSpecialStateSet() const {
@@ -227,7 +198,7 @@ bool CPVPageGeneralVelquor::IsCorrelationPollNeeded() const {
 
 HRESULT CPVPageGeneralVelquor::OnActivate() {
     CModuleStateScope state;
-    try {
+    return GuardHResult([&]() -> HRESULT {
         if (!m_spCorrelateMvn || IsModuleSpecialStateSet() || m_activatedOnce) {
             return CPVPanelEnum::OnActivate();
         }
@@ -237,9 +208,7 @@ HRESULT CPVPageGeneralVelquor::OnActivate() {
             return TPeriodicEventControl2<CPVPanelEnum>::OnActivate();
         }
         return CPVPanelEnum::OnActivate();
-    } catch (...) {
-        return CurrentExceptionResult();
-    }
+    });
 }
 
 HRESULT CPVPageGeneralVelquor::OnDeactivate() {
@@ -269,7 +238,7 @@ HRESULT CPVPageGeneralVelquor::OnPeriodicEvent() {
 
 HRESULT CPVPageGeneralVelquor::TarvelStateChanged(long flags) {
     CModuleStateScope state;
-    try {
+    return GuardHResult([&]() -> HRESULT {
         if (IsModuleSpecialStateSet()) {
             return S_OK;
         }
@@ -294,14 +263,12 @@ HRESULT CPVPageGeneralVelquor::TarvelStateChanged(long flags) {
             (void)m_spCorrelateMvn->ControllerWentOffline();
         }
         return CPVPanelEnum::TarvelStateChanged(flags);
-    } catch (...) {
-        return CurrentExceptionResult();
-    }
+    });
 }
 
 HRESULT CPVPageGeneralVelquor::GetAndResolveDifferences() {
     CModuleStateScope state;
-    try {
+    return GuardHResult([&]() -> HRESULT {
         CBstr error;
         const HRESULT hr = ResolveDifferences(&error);
         if (m_spCorrelateMvn) {
@@ -309,25 +276,22 @@ HRESULT CPVPageGeneralVelquor::GetAndResolveDifferences() {
             (void)m_spCorrelateMvn->ReportResult(name.Get(), hr, error.Get());
         }
         return S_OK;
-    } catch (...) {
-        return CurrentExceptionResult();
-    }
+    });
 }
 
 HRESULT CPVPageGeneralVelquor::CorrelationCompleted(long result, BSTR text1, BSTR text2) {
     CModuleStateScope state;
-    try {
+    return GuardHResult([&]() -> HRESULT {
         if (m_spVelquorParamAdapter) {
-            (void)m_spVelquorParamAdapter->SetOnline(SUCCEEDED(result) ? TRUE : FALSE);
+            (void)m_spVelquorParamAdapter->SetOnline(SUCCEEDED(result));
         }
         if (FAILED(result) && HasLiveWindow() && ::IsWindowVisible(m_hWnd)) {
-            const CString message = FormatWithInserts(IDS_CORRELATION_FAILED, text1, text2);
+            const CString message = FormatResourceString(
+                IDS_CORRELATION_FAILED, {CString(text1 ? text1 : L""), CString(text2 ? text2 : L"")});
             (void)ShowError(message, L"", 0);
         }
         return S_OK;
-    } catch (...) {
-        return CurrentExceptionResult();
-    }
+    });
 }
 
 HRESULT CPVPageGeneralVelquor::CorrelationNeeded(long, BSTR) {
