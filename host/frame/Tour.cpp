@@ -55,6 +55,14 @@ BOOL CALLBACK MatchControl(HWND window, LPARAM context) {
     return TRUE;
 }
 
+BOOL CALLBACK MatchProgressWindow(HWND window, LPARAM context) {
+    if (::IsWindowVisible(window) && ::GetDlgItem(window, kProgressBar)) {
+        *reinterpret_cast<HWND*>(context) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindDescendant(HWND parent, UINT id) {
     CControlSearch search{id, nullptr};
     ::EnumChildWindows(parent, &MatchControl, reinterpret_cast<LPARAM>(&search));
@@ -248,26 +256,14 @@ void CTour::CaptureCorrelationDialog(HWND dialog) {
 }
 
 void CTour::CaptureProgress() {
-    struct CSearch {
-        HWND found;
-    } search{nullptr};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM context) -> BOOL {
-            if (::IsWindowVisible(window) && ::GetDlgItem(window, kProgressBar)) {
-                reinterpret_cast<CSearch*>(context)->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (!search.found) {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &MatchProgressWindow, reinterpret_cast<LPARAM>(&found));
+    if (!found) {
         return;
     }
     // No loop runs during the download: the window paints itself here, for the picture.
-    ::RedrawWindow(search.found, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Capture(search.found, true);
+    ::RedrawWindow(found, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Capture(found, true);
     ++m_next;
 }
 

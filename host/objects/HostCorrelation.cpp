@@ -33,7 +33,7 @@ CCorrelationAnswer CHostCorrelation::Check() const {
         return *m_forced;
     }
     const CCorrelationAnswer reach = Reach();
-    if (reach.state != kCorrelationStateReady || !HasResolver()) {
+    if (reach.state != kCorrelationStateReady || !NeedsResolution()) {
         return reach;
     }
     if (!m_resolution) {
@@ -44,6 +44,10 @@ CCorrelationAnswer CHostCorrelation::Check() const {
 
 bool CHostCorrelation::HasResolver() const {
     return m_sinks.count(kDefaultCorrelationName) != 0;
+}
+
+bool CHostCorrelation::NeedsResolution() const {
+    return m_resolverSeen;
 }
 
 CCorrelationAnswer CHostCorrelation::Reach() const {
@@ -115,6 +119,7 @@ HRESULT CHostCorrelation::ControllerWentOffline() {
 HRESULT CHostCorrelation::RegisterSink(BSTR sinkName, DWORD cookie) {
     return Proceed(Call(L"RegisterSink", ArgText(sinkName) + L", " + std::to_wstring(cookie)), [&] {
         m_sinks[TextOf(sinkName)] = cookie;
+        m_resolverSeen = m_resolverSeen || TextOf(sinkName) == kDefaultCorrelationName;
         return S_OK;
     });
 }

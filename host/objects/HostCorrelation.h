@@ -54,6 +54,9 @@ public:
     // Offline, the device not answering, or reachable, whatever the resolution.
     [[nodiscard]] CCorrelationAnswer Reach() const;
     [[nodiscard]] bool HasResolver() const;
+    // Once a resolver has named itself, live data always waits for a resolution, also while that page
+    // is closed: the differences are resolved on it or not at all.
+    [[nodiscard]] bool NeedsResolution() const;
     // The controller left online: the next time the differences are resolved again.
     void ForgetResolution() { m_resolution.reset(); }
     // A state that a test wants answered whatever the device does, until ClearCorrelationState.
@@ -81,6 +84,7 @@ private:
     const CSimulatedStarter& m_starter;
     CConnectionPoint m_events;
     std::optional<CCorrelationAnswer> m_forced;
+    bool m_resolverSeen = false;
     // The resolver's last report: ready, or the failure that it reported.
     std::optional<CCorrelationAnswer> m_resolution;
     bool m_pollNeeded = true;

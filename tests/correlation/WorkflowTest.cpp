@@ -51,6 +51,27 @@ CDifferencesSeen Look(HWND dialog) {
     return seen;
 }
 
+// What the progress window showed at one host call of a pass.
+struct CSample {
+    std::wstring caption;
+    std::wstring text;
+    int position;
+    bool wait;
+};
+
+BOOL CALLBACK SampleProgress(HWND window, LPARAM out) {
+    if (const HWND bar = ::GetDlgItem(window, 4017)) {
+        auto* sample = reinterpret_cast<CSample*>(out);
+        wchar_t text[200] = {};
+        ::GetWindowTextW(window, text, 200);
+        sample->caption = text;
+        ::GetWindowTextW(::GetDlgItem(window, 4018), text, 200);
+        sample->text = text;
+        sample->position = static_cast<int>(::SendMessageW(bar, PBM_GETPOS, 0, 0));
+    }
+    return TRUE;
+}
+
 using WorkflowTest = CorrelationTest;
 
 TEST_P(WorkflowTest, WithoutDifferencesNothingIsAskedNorWritten) {
@@ -211,33 +232,13 @@ TEST_P(WorkflowTest, WhileTheMotorRunsADownloadIsRefused) {
 TEST_P(WorkflowTest, ThePassesShowTheirProgressAndTheWaitCursorWhileTheyRun) {
     GoOnline();
     (void)MakeDifferences();
-    struct CSample {
-        std::wstring caption;
-        std::wstring text;
-        int position;
-        bool wait;
-    };
     std::vector<CSample> samples;
     m_host.Log().SetObserver([&](const CCallRecord& record) {
         if (record.operation != L"GetValue") {
             return S_OK;
         }
         CSample sample{};
-        ::EnumThreadWindows(
-            ::GetCurrentThreadId(),
-            [](HWND window, LPARAM out) -> BOOL {
-                if (const HWND bar = ::GetDlgItem(window, 4017)) {
-                    auto* s = reinterpret_cast<CSample*>(out);
-                    wchar_t text[200] = {};
-                    ::GetWindowTextW(window, text, 200);
-                    s->caption = text;
-                    ::GetWindowTextW(::GetDlgItem(window, 4018), text, 200);
-                    s->text = text;
-                    s->position = static_cast<int>(::SendMessageW(bar, PBM_GETPOS, 0, 0));
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&sample));
+        ::EnumThreadWindows(::GetCurrentThreadId(), &SampleProgress, reinterpret_cast<LPARAM>(&sample));
         sample.wait = WaitCursorShown();
         samples.push_back(sample);
         return S_OK;
