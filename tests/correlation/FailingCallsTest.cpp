@@ -104,6 +104,7 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
             if (report && report->injected == S_OK) {
                 EXPECT_NE(std::wstring::npos, report->arguments.find(L"0x8"))
                     << "call " << n << ": " << report->ToString().c_str();
+                EXPECT_FALSE(setUp) << "call " << n << ": a failure reported, yet the project is set up";
             }
         }
         EXPECT_FALSE(run.workflow->HasStatusDialog()) << "call " << n;
