@@ -110,15 +110,11 @@ HRESULT CPVCtrlENetAddressBase::WireParts() {
 }
 
 bool CPVCtrlENetAddressBase::IsControlEnabled() {
-    if (GetSafetySecuredState() || GetRedundancyState() == 1) {
-        return false;
-    }
-    const long mode = GetTarvelMode();
-    if (mode == 4 || mode == 8) {
+    if (!IsEnabledByRule()) {
         return false;
     }
     // Online the address belongs to the running network, unless the module is in its special state.
-    return !IsOnlineTarvelMode(mode) || IsModuleSpecialStateSet();
+    return !IsOnlineTarvelMode(GetTarvelMode()) || IsModuleSpecialStateSet();
 }
 
 HRESULT CPVCtrlENetAddressBase::UpdateEnableState() {
