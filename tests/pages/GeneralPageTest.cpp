@@ -330,6 +330,34 @@ TEST_F(GeneralPageTest, EachHostPropertyBelongsToOneControl) {
     }
 }
 
+TEST_F(GeneralPageTest, LeavingThePageOrAFlushWritesAChangedValueOnce) {
+    const struct {
+        const wchar_t* how;
+        HRESULT (*act)(IPVChild* page);
+    } cases[] = {
+        {L"OnDeactivate",
+         [](IPVChild* page) {
+             return page->OnDeactivate();
+         }},
+        {L"Flush",
+         [](IPVChild* page) {
+             return QueryAs<IPVEventHandler2>(page)->Flush();
+         }},
+    };
+    for (const auto& step : cases) {
+        Open();
+        Type(IDC_GENERAL_DESCRIPTION, step.how);
+        ClearCalls();
+        EXPECT_EQ(step.act(m_page.Get()), S_OK) << step.how;
+        EXPECT_EQ(step.act(m_page.Get()), S_OK) << step.how;
+        EXPECT_EQ(HostCalls(L"put_UserDescription", L"Module"), 1U) << step.how;
+        EXPECT_EQ(HostCalls(L"put_UserName", L"Module") + HostCalls(L"put_Address", L"Port"), 0U)
+            << "unchanged values are not written";
+        EXPECT_EQ(m_host.Module().Identity().userDescription, step.how);
+        ClosePage();
+    }
+}
+
 // The page's poll of the correlation service: one WM_TIMER is one look.
 class GeneralPagePollTest : public GeneralPageTest {
 protected:
