@@ -5,6 +5,7 @@
 #include "host/objects/ValidationError.h"
 #include "host/services/PromptCodes.h"
 #include "host/services/PromptTexts.h"
+#include "platform/classlib/owners/Bstr.h"
 #include "resources/resource.h"
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageClassIds.h"
@@ -356,6 +357,21 @@ TEST_F(GeneralPageTest, LeavingThePageOrAFlushWritesAChangedValueOnce) {
         EXPECT_EQ(m_host.Module().Identity().userDescription, step.how);
         ClosePage();
     }
+}
+
+TEST_F(GeneralPageTest, TheModuleFeatureHidesTheHostNameModeButAHostNameStillSelectsIt) {
+    // Feature 1 on, and the safety flag set: the module is not secured.
+    m_host.Module().SetSafety(true, true, true);
+    Open();
+    EXPECT_FALSE(IsShown(IDC_GENERAL_HOST_NAME_BTN));
+    EXPECT_FALSE(IsShown(IDC_GENERAL_HOST_NAME));
+    EXPECT_TRUE(IsShown(IDC_GENERAL_IP_ADDRESS_BTN));
+
+    ClosePage();
+    ASSERT_EQ(m_host.Module().Port().put_Address(CBstr(L"starter-7").Get()), S_OK);
+    Open();
+    EXPECT_EQ(CheckState(IDC_GENERAL_HOST_NAME_BTN), BST_CHECKED);
+    EXPECT_EQ(Text(IDC_GENERAL_HOST_NAME), L"starter-7");
 }
 
 // The page's poll of the correlation service: one WM_TIMER is one look.
