@@ -374,6 +374,24 @@ TEST_F(GeneralPageTest, TheModuleFeatureHidesTheHostNameModeButAHostNameStillSel
     EXPECT_EQ(Text(IDC_GENERAL_HOST_NAME), L"starter-7");
 }
 
+TEST_F(GeneralPageTest, ARefusedIPAddressIsShownAtTheAddressField) {
+    Open();
+    Click(IDC_GENERAL_IP_ADDRESS_BTN);
+    TypeIPAddress(L"0.1.2.3");
+    ::SetFocus(Item(IDC_GENERAL_NAME));
+    ClearCalls();
+    bool shownAtControl = false;
+    EXPECT_EQ(Apply(&shownAtControl), kPromptInvalidAddress);
+    EXPECT_TRUE(shownAtControl);
+    EXPECT_EQ(Errors().size(), 1U);
+    const HWND focus = ::GetFocus();
+    const HWND field = Item(IDC_GENERAL_IP_ADDRESS);
+    EXPECT_TRUE(focus == field || ::IsChild(field, focus)) << "the focus is in the address field";
+    EXPECT_EQ(PortAddress(), L"192.168.1.20") << "the refused address is not taken";
+    Click(IDC_GENERAL_PRIVATE_NETWORK_BTN);
+    EXPECT_EQ(Apply(), S_OK);
+}
+
 // The page's poll of the correlation service: one WM_TIMER is one look.
 class GeneralPagePollTest : public GeneralPageTest {
 protected:
