@@ -550,3 +550,39 @@
 #define IDS_FAULT_STATUS_DISCONNECT_OPEN 5156
 #define IDS_FAULT_RESET_FAILED 5157
 #define IDS_FAULT_RESET_DONE 5158
+
+// ---- Correlation: the differences dialog that the General page shows when project and device differ.
+#define IDD_CORRELATE_WARNING 403
+#define IDC_CORRELATE_UPLOAD 4000
+#define IDC_CORRELATE_DOWNLOAD 4001
+#define IDC_CORRELATE_MESSAGE 4003
+#define IDC_CORRELATE_GRID 4032
+#define IDC_CORRELATE_BUTTONS_LINE 4042
+#define IDC_CORRELATE_NOTE 4044
+// Column headers of the differences grid besides the parameter grid's ID and Name.
+#define IDS_DIFFERENCES_COL_PROJECT 5007
+#define IDS_DIFFERENCES_COL_DEVICE 5008
+
+// ---- General page: the module's identity, its Ethernet address, description and module definition.
+#define IDD_GENERAL 431
+#define IDC_GENERAL_TYPE 4420
+#define IDC_GENERAL_VENDOR 4421
+#define IDC_GENERAL_PARENT 4422
+#define IDC_GENERAL_NAME 4423
+#define IDC_GENERAL_PRIVATE_NETWORK_BTN 4424
+#define IDC_GENERAL_IP_ADDRESS_BTN 4425
+#define IDC_GENERAL_HOST_NAME_BTN 4426
+#define IDC_GENERAL_PRIVATE_NETWORK 4428
+#define IDC_GENERAL_PRIVATE_NETWORK_SPIN 4429
+#define IDC_GENERAL_IP_ADDRESS 4430
+#define IDC_GENERAL_HOST_NAME 4431
+#define IDC_GENERAL_DESCRIPTION 4432
+#define IDC_GENERAL_SERIES 4433
+#define IDC_GENERAL_REVISION 4434
+// The keying row's label and value: the definition grid's two columns start at their left edges.
+#define IDC_GENERAL_KEYING_LABEL 4435
+#define IDC_GENERAL_KEYING 4436
+#define IDC_GENERAL_DEFINITION_GRID 4437
+#define IDC_GENERAL_CHANGE_DEFINITION 4438
+#define IDC_GENERAL_WARNING_ICON 4439
+#define IDC_GENERAL_NOTE 4440

@@ -4,24 +4,13 @@
 
 #include "device/dialogs/SetWarningDlg.h"
 #include "platform/classlib/ModuleState.h"
+#include "platform/classlib/WaitCursor.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
 
 #include <utility>
 
 namespace {
-
-// The wait cursor while the values are written.
-class CWaitCursorScope {
-public:
-    CWaitCursorScope() : m_previous(::SetCursor(::LoadCursorW(nullptr, IDC_WAIT))) {}
-    ~CWaitCursorScope() { ::SetCursor(m_previous); }
-    CWaitCursorScope(const CWaitCursorScope&) = delete;
-    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
-
-private:
-    HCURSOR m_previous;
-};
 
 // Reads stay away while the flag is set.
 class CSavingScope {
@@ -106,7 +95,7 @@ void CPVConfigDialogXNR::OnOK() {
         return;
     }
     {
-        const CWaitCursorScope wait;
+        const CWaitCursor wait;
         m_lastSaveResult = SaveModified(&prompt);
     }
     if (FAILED(m_lastSaveResult)) {

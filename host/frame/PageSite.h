@@ -4,6 +4,7 @@
 
 #include "host/frame/PageCatalog.h"
 #include "host/objects/HostEnvironment.h"
+#include "host/objects/ValidationError.h"
 #include "PVFrameworkInterfaces.h"
 
 #include <string>
@@ -30,7 +31,10 @@ public:
     HRESULT SetLocale(LCID lcid) { return m_child->SetLocale(lcid); }
     HRESULT Activate() { return m_child->OnActivate(); }
     HRESULT Deactivate() { return m_child->OnDeactivate(); }
-    HRESULT Save() { return m_child->Save(); }
+    // A property that the module refuses is handed back to the page as a validation error.
+    HRESULT Save(CHostEnvironment& host, bool* shownAtControl) {
+        return SavePage(*m_child.Get(), *host.State(), host.Module().ValidationErrors(), shownAtControl);
+    }
     HRESULT PostModDefChange() { return m_child->PostModDefChange(); }
     HRESULT OnModified(IUnknown* child) { return m_child->OnModified(child); }
     // Help is offered only by pages that answer for it.

@@ -369,8 +369,12 @@ void CPropertyFrame::UpdateButtons() {
 bool CPropertyFrame::SaveAll() {
     bool saved = true;
     for (const auto& page : m_pages) {
-        if (const HRESULT hr = page->Save(); FAILED(hr)) {
-            ShowPageFailure(*page, L"IPVChild::Save", hr);
+        bool shownAtControl = false;
+        if (const HRESULT hr = page->Save(m_host, &shownAtControl); FAILED(hr)) {
+            // A refused property is shown by the control that owns it.
+            if (!shownAtControl) {
+                ShowPageFailure(*page, L"IPVChild::Save", hr);
+            }
             saved = false;
         }
     }
@@ -571,7 +575,7 @@ HRESULT CPropertyFrame::ChangeModuleDefinition() {
         IDOK) {
         return E_ABORT;
     }
-    module.SetKeying(next);
+    module.ChangeDefinition();
     // The pages hear of the change once the page that asked has its answer.
     ::PostMessageW(m_window, kMsgDefinitionChanged, 0, 0);
     return S_OK;

@@ -1,7 +1,9 @@
 #include "host/frame/Tour.h"
 
+#include "host/core/CallLog.h"
 #include "host/frame/PropertyFrame.h"
 #include "host/frame/WindowCapture.h"
+#include "host/simulator/CallRecorder.h"
 
 #include <cwchar>
 
@@ -11,6 +13,13 @@ namespace {
 constexpr UINT kMotorProtectionAdvancedButton = 4271;
 constexpr UINT kMotorControlAdvancedButton = 4291;
 constexpr UINT kSpeedLimitsAdvancedButton = 4211;
+
+// The General page, which resolves the differences, and the items of the dialogs of a resolution.
+constexpr wchar_t kGeneralPage[] = L"general";
+constexpr int kDownloadButton = 4001;
+constexpr int kProgressBar = 4017;
+// Differences that the tour makes on the device for its pictures.
+constexpr size_t kTourDifferences = 3;
 
 } // namespace
 
@@ -46,6 +55,14 @@ BOOL CALLBACK MatchControl(HWND window, LPARAM context) {
     return TRUE;
 }
 
+BOOL CALLBACK MatchProgressWindow(HWND window, LPARAM context) {
+    if (::IsWindowVisible(window) && ::GetDlgItem(window, kProgressBar)) {
+        *reinterpret_cast<HWND*>(context) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindDescendant(HWND parent, UINT id) {
     CControlSearch search{id, nullptr};
     ::EnumChildWindows(parent, &MatchControl, reinterpret_cast<LPARAM>(&search));
@@ -60,14 +77,26 @@ CTour::CTour(CPropertyFrame& frame, std::wstring folder, Family family)
         m_folder.pop_back();
     }
     size_t number = 1;
+    size_t general = m_frame.PageCount();
     for (size_t page = 0; page < m_frame.PageCount(); ++page) {
         const CPageEntry& entry = m_frame.Page(page).Entry();
         m_steps.push_back({page, nullptr, Numbered(family, number++, entry.fileName)});
+        if (std::wcscmp(entry.fileName, kGeneralPage) == 0) {
+            general = page;
+        }
         for (const CTourDialog& dialog : TourDialogs()) {
             if (dialog.family == family && std::wcscmp(dialog.pageFileName, entry.fileName) == 0) {
                 m_steps.push_back({page, &dialog, Numbered(family, number++, dialog.fileName)});
             }
         }
+    }
+    // Last, so that the pages keep their numbers.
+    if (general < m_frame.PageCount()) {
+        m_steps.push_back({general, nullptr, Numbered(family, number++, L"differences"), kDifferences});
+        m_steps.push_back(
+            {general, nullptr, Numbered(family, number++, L"download-warning"), kDownloadWarning});
+        m_steps.push_back(
+            {general, nullptr, Numbered(family, number++, L"download-progress"), kDownloadProgress});
     }
 }
 
@@ -103,6 +132,14 @@ void CTour::RunStep() {
         return;
     }
     const CStep& step = m_steps[m_next];
+    if (step.correlation != kNoCorrelation && !m_frame.Host().Module().Correlation().HasResolver()) {
+        // A profile whose General page resolves nothing has no such dialogs to show.
+        while (m_next < m_steps.size() && m_steps[m_next].correlation != kNoCorrelation) {
+            ++m_next;
+        }
+        Post(kNextStep);
+        return;
+    }
     if (!m_frame.SelectPage(step.page)) {
         ++m_failures;
         m_frame.ShowFailure(L"The tour cannot select the page \"" +
@@ -112,6 +149,11 @@ void CTour::RunStep() {
         return;
     }
     m_frame.Settle();
+    if (step.correlation != kNoCorrelation) {
+        RunCorrelation();
+        Post(kNextStep);
+        return;
+    }
     if (!step.dialog) {
         Capture(m_frame.FrameWindow(), false);
         ++m_next;
@@ -143,8 +185,15 @@ HWND CTour::FindOpenDialog() const {
 
 void CTour::CaptureDialog() {
     m_frame.Settle();
+    if (m_next >= m_steps.size()) {
+        return;
+    }
     const CStep& step = m_steps[m_next];
     HWND dialog = FindOpenDialog();
+    if (step.correlation != kNoCorrelation) {
+        CaptureCorrelationDialog(dialog);
+        return;
+    }
     if (!dialog) {
         ++m_failures;
         m_frame.ShowFailure(L"The tour saw no dialog open for " + step.fileName);
@@ -154,6 +203,68 @@ void CTour::CaptureDialog() {
     }
     ++m_next;
     Post(kNextStep);
+}
+
+void CTour::RunCorrelation() {
+    CHostEnvironment& host = m_frame.Host();
+    CSimulatedStarter& starter = host.Starter();
+    size_t made = 0;
+    for (const ParameterDefinition& parameter : starter.Family().parameters) {
+        if (made < kTourDifferences && parameter.IsWritableWhileRunning() && !parameter.HasChoices() &&
+            starter.SetDeviceValue(parameter.number, parameter.minRaw + 1).Succeeded()) {
+            ++made;
+        }
+    }
+    host.Log().SetObserver([this](const CCallRecord& record) {
+        if (m_next < m_steps.size() && m_steps[m_next].correlation == kDownloadProgress &&
+            record.object == kDeviceObject && record.operation == L"SetValue") {
+            CaptureProgress();
+        }
+        return S_OK;
+    });
+    // The General page resolves within the request; the first dialog's loop takes the capture.
+    Post(kCaptureDialog);
+    (void)host.ChangeTarvelMode(kTarvelModeOnline);
+    (void)host.Module().Correlation().Correlate();
+    (void)host.ChangeTarvelMode(kTarvelModeOffline);
+    host.Log().SetObserver(nullptr);
+    // A capture that no dialog's loop took must not be taken for the next step's.
+    MSG left{};
+    while (::PeekMessageW(&left, m_frame.FrameWindow(), Message(), Message(), PM_REMOVE)) {
+    }
+    while (m_next < m_steps.size() && m_steps[m_next].correlation != kNoCorrelation) {
+        ++m_failures;
+        m_frame.ShowFailure(L"The tour saw no window for " + m_steps[m_next].fileName);
+        ++m_next;
+    }
+}
+
+void CTour::CaptureCorrelationDialog(HWND dialog) {
+    const Correlation stage = m_steps[m_next].correlation;
+    if (!dialog) {
+        // RunCorrelation names every picture that did not come.
+        return;
+    }
+    Capture(dialog, true);
+    ++m_next;
+    if (stage == kDifferences) {
+        ::PostMessageW(::GetDlgItem(dialog, kDownloadButton), BM_CLICK, 0, 0);
+        Post(kCaptureDialog);
+    } else {
+        ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    }
+}
+
+void CTour::CaptureProgress() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &MatchProgressWindow, reinterpret_cast<LPARAM>(&found));
+    if (!found) {
+        return;
+    }
+    // No loop runs during the download: the window paints itself here, for the picture.
+    ::RedrawWindow(found, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Capture(found, true);
+    ++m_next;
 }
 
 void CTour::Capture(HWND window, bool wholeWindow) {

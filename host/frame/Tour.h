@@ -32,16 +32,25 @@ public:
     void OnMessage(WPARAM action);
 
 private:
+    // The pictures of a resolution that the General page runs when project and device differ: its
+    // differences dialog, the confirmation of the download, and the progress of the download.
+    enum Correlation { kNoCorrelation, kDifferences, kDownloadWarning, kDownloadProgress };
     struct CStep {
         size_t page;
         const CTourDialog* dialog; // null: the page itself
         std::wstring fileName;
+        Correlation correlation = kNoCorrelation;
     };
     enum Action : WPARAM { kNextStep, kCaptureDialog };
 
     void Post(Action action);
     void RunStep();
     void CaptureDialog();
+    // Makes the device differ, goes online and asks for the correlation; the dialogs are captured
+    // from their own loops, the progress window from within the download.
+    void RunCorrelation();
+    void CaptureCorrelationDialog(HWND dialog);
+    void CaptureProgress();
     [[nodiscard]] HWND FindOpenDialog() const;
     void Capture(HWND window, bool wholeWindow);
     void Finish();

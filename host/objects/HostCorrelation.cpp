@@ -9,8 +9,11 @@ namespace {
 
 constexpr const wchar_t* kObject = L"Correlation";
 constexpr const wchar_t* kEvents = L"CorrelationEvents";
-// The name under which the pages register when none has registered yet.
+// The name under which the pages register when none has registered yet, and under which the General
+// page resolves the differences of the parameters.
 constexpr const wchar_t* kDefaultCorrelationName = L"Parameters";
+// The resolver's answer when the user left the differences as they were.
+constexpr HRESULT kResultResolutionCancelled = static_cast<HRESULT>(0x80040902);
 
 } // namespace
 
@@ -29,6 +32,28 @@ CCorrelationAnswer CHostCorrelation::Check() const {
     if (m_forced) {
         return *m_forced;
     }
+    const CCorrelationAnswer reach = Reach();
+    if (reach.state != kCorrelationStateReady || !NeedsResolution()) {
+        return reach;
+    }
+    if (!m_resolution) {
+        return {kCorrelationStateUnresolved, S_OK, {}};
+    }
+    return *m_resolution;
+}
+
+bool CHostCorrelation::HasResolver() const {
+    return m_sinks.count(kDefaultCorrelationName) != 0;
+}
+
+bool CHostCorrelation::NeedsResolution() const {
+    return m_resolverSeen;
+}
+
+CCorrelationAnswer CHostCorrelation::Reach() const {
+    if (m_forced) {
+        return *m_forced;
+    }
     if (!IsOnlineMode(m_state->TarvelMode())) {
         return {};
     }
@@ -43,7 +68,7 @@ CCorrelationAnswer CHostCorrelation::Check() const {
 HRESULT CHostCorrelation::IsReadyToCorrelate(VARIANT_BOOL* ready) {
     ClearOut(ready);
     return Proceed(Call(L"IsReadyToCorrelate"),
-                   [&] { return CopyFlag(Check().state == kCorrelationStateReady, ready); });
+                   [&] { return CopyFlag(Reach().state == kCorrelationStateReady, ready); });
 }
 
 HRESULT CHostCorrelation::Reserved4() {
@@ -52,9 +77,20 @@ HRESULT CHostCorrelation::Reserved4() {
 
 HRESULT CHostCorrelation::Correlate() {
     return Proceed(Call(L"Correlate"), [&] {
-        const CCorrelationAnswer answer = Check();
+        CCorrelationAnswer answer = Reach();
         if (answer.state == kCorrelationStateIdle) {
             return S_FALSE; // nothing to compare with while offline
+        }
+        if (answer.state == kCorrelationStateReady && HasResolver() &&
+            !(m_resolution && SUCCEEDED(m_resolution->result))) {
+            // The resolver answers with ReportResult before the event returns.
+            m_resolution.reset();
+            (void)FireGetAndResolveDifferences();
+            if (!m_resolution) {
+                m_resolution =
+                    CCorrelationAnswer{kCorrelationStateUnresolved, E_FAIL, UnresolvedText(E_FAIL, nullptr)};
+            }
+            answer = *m_resolution;
         }
         // The simulated device answers at once, so the retry completes before it returns. A page
         // that hears the event may register again: the names are taken before the first is told.
@@ -74,13 +110,16 @@ HRESULT CHostCorrelation::Correlate() {
 }
 
 HRESULT CHostCorrelation::ControllerWentOffline() {
-    // The state follows the controller mode by itself.
-    return Proceed(Call(L"ControllerWentOffline"), [] { return S_OK; });
+    return Proceed(Call(L"ControllerWentOffline"), [&] {
+        ForgetResolution();
+        return S_OK;
+    });
 }
 
 HRESULT CHostCorrelation::RegisterSink(BSTR sinkName, DWORD cookie) {
     return Proceed(Call(L"RegisterSink", ArgText(sinkName) + L", " + std::to_wstring(cookie)), [&] {
         m_sinks[TextOf(sinkName)] = cookie;
+        m_resolverSeen = m_resolverSeen || TextOf(sinkName) == kDefaultCorrelationName;
         return S_OK;
     });
 }
@@ -93,7 +132,26 @@ HRESULT CHostCorrelation::UnregisterSink(BSTR sinkName) {
 HRESULT CHostCorrelation::ReportResult(BSTR correlationName, HRESULT result, BSTR text) {
     return Proceed(Call(L"ReportResult", ArgText(correlationName) + L", " +
                                              ArgHex(static_cast<ULONG>(result)) + L", " + ArgText(text)),
-                   [] { return S_OK; });
+                   [&] {
+                       if (TextOf(correlationName) == kDefaultCorrelationName) {
+                           m_resolution = SUCCEEDED(result)
+                                              ? CCorrelationAnswer{kCorrelationStateReady, S_OK, {}}
+                                              : CCorrelationAnswer{kCorrelationStateUnresolved, result,
+                                                                   UnresolvedText(result, text)};
+                       }
+                       return S_OK;
+                   });
+}
+
+std::wstring CHostCorrelation::UnresolvedText(HRESULT result, BSTR text) const {
+    if (text && *text) {
+        return text;
+    }
+    if (result == kResultResolutionCancelled) {
+        return L"The project and the " + std::wstring(m_starter.Family().name) +
+               L" still differ: no live data until the differences are resolved.";
+    }
+    return L"The project and the " + std::wstring(m_starter.Family().name) + L" could not be compared.";
 }
 
 HRESULT CHostCorrelation::GetCorrelationState(long* state, HRESULT* result, BSTR* text) {

@@ -16,10 +16,11 @@
 #include <optional>
 #include <string>
 
-// Correlation states besides "ready" (3): nothing to compare while offline, and a controller that
-// is online but cannot reach the device.
+// Correlation states besides "ready" (3): nothing to compare while offline, a controller that is
+// online but cannot reach the device, and a device whose values the project does not hold yet.
 constexpr long kCorrelationStateIdle = 0;
 constexpr long kCorrelationStateNoDevice = 1;
+constexpr long kCorrelationStateUnresolved = 2;
 
 struct CCorrelationAnswer {
     long state = kCorrelationStateIdle;
@@ -47,8 +48,17 @@ public:
     HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** points) override;
     HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
-    // What the host finds now: offline, the device not answering, or ready.
+    // What the host finds now: offline, the device not answering, differences not resolved yet, or
+    // ready. Once a page has named itself as the resolver of the parameters, live data waits for it.
     [[nodiscard]] CCorrelationAnswer Check() const;
+    // Offline, the device not answering, or reachable, whatever the resolution.
+    [[nodiscard]] CCorrelationAnswer Reach() const;
+    [[nodiscard]] bool HasResolver() const;
+    // Once a resolver has named itself, live data always waits for a resolution, also while that page
+    // is closed: the differences are resolved on it or not at all.
+    [[nodiscard]] bool NeedsResolution() const;
+    // The controller left online: the next time the differences are resolved again.
+    void ForgetResolution() { m_resolution.reset(); }
     // A state that a test wants answered whatever the device does, until ClearCorrelationState.
     void SetCorrelationState(long state, HRESULT result, std::wstring text);
     void ClearCorrelationState() { m_forced.reset(); }
@@ -67,11 +77,16 @@ private:
     HRESULT Call(const wchar_t* operation, std::wstring arguments = {});
 
     void Note(const wchar_t* event, std::wstring arguments);
+    // What the pages' banner shows while the differences stay unresolved.
+    [[nodiscard]] std::wstring UnresolvedText(HRESULT result, BSTR text) const;
 
     std::shared_ptr<CHostState> m_state;
     const CSimulatedStarter& m_starter;
     CConnectionPoint m_events;
     std::optional<CCorrelationAnswer> m_forced;
+    bool m_resolverSeen = false;
+    // The resolver's last report: ready, or the failure that it reported.
+    std::optional<CCorrelationAnswer> m_resolution;
     bool m_pollNeeded = true;
     std::map<std::wstring, DWORD> m_sinks;        // a null sink name is kept as ""
     std::map<std::wstring, std::wstring> m_names; // correlation name to description

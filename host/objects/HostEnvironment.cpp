@@ -23,5 +23,9 @@ TComPtr<CHostParent> CHostEnvironment::CreateParent() {
 HRESULT CHostEnvironment::ChangeTarvelMode(long mode) {
     m_state->SetTarvelMode(mode);
     m_starter->SetOnline(IsOnlineMode(mode));
+    if (!IsOnlineMode(mode)) {
+        // Back online, project and device are compared and resolved anew.
+        m_module->Correlation().ForgetResolution();
+    }
     return m_module->FireTarvelStateChanged(kTarvelFlagModeChanged);
 }

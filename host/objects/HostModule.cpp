@@ -77,7 +77,7 @@ const wchar_t* KeyingChoiceText(long keying) {
 CHostModule::CHostModule(std::shared_ptr<CHostState> state, CModuleIdentity identity,
                          CSimulatedStarter& starter)
     : m_state(std::move(state)), m_identity(std::move(identity)),
-      m_port(MakeComObject<CHostPort>(m_state, m_identity.address)),
+      m_port(MakeComObject<CHostPort>(m_state, m_identity.address, m_validationErrors)),
       m_correlation(MakeComObject<CHostCorrelation>(m_state, starter)),
       m_spVelquorInfo(CreateSimVelquorInfo(starter)), m_events(*this, DIID_IModuleEvents) {}
 
@@ -138,6 +138,7 @@ HRESULT CHostModule::put_UserName(BSTR name) {
         }
         const std::wstring text = TextOf(name);
         if (!IsValidModuleName(text)) {
+            m_validationErrors->Report(L"UserName", kPromptInvalidModuleName);
             return kPromptInvalidModuleName;
         }
         m_identity.userName = text;
@@ -168,6 +169,7 @@ HRESULT CHostModule::get_UserDescription(BSTR* text) {
 HRESULT CHostModule::put_UserDescription(BSTR text) {
     return Proceed(Call(L"put_UserDescription", ArgText(text)), [&] {
         if (::SysStringLen(text) > kDescriptionLimit) {
+            m_validationErrors->Report(L"UserDescription", kPromptDescriptionTooLong);
             return kPromptDescriptionTooLong;
         }
         m_identity.userDescription = TextOf(text);
@@ -313,6 +315,10 @@ void CHostModule::SetKeying(long keying) {
             field.choice = KeyingChoiceText(keying);
         }
     }
+}
+
+void CHostModule::ChangeDefinition() {
+    SetKeying((m_identity.keying + 1) % 3);
 }
 
 void CHostModule::SetSafety(bool applies, bool enabled, bool flag) {

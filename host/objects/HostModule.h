@@ -12,6 +12,7 @@
 #include "host/objects/HostCorrelation.h"
 #include "host/objects/HostPort.h"
 #include "host/objects/ModuleIdentity.h"
+#include "host/objects/ValidationError.h"
 #include "host/simulator/SimulatedStarter.h"
 #include "include/host/IVelquorInfo.h"
 
@@ -124,6 +125,10 @@ public:
     void SetSafety(bool applies, bool enabled, bool flag);
     // The project saved the module: its description is no longer dirty.
     void ClearDirtyStates() { m_descriptionDirty = false; }
+    // The module definition changes to its next keying; the pages are told by whoever drives them.
+    void ChangeDefinition();
+    // The properties that the module and its port refused since the frame last looked.
+    [[nodiscard]] CValidationErrors& ValidationErrors() { return *m_validationErrors; }
 
     [[nodiscard]] CHostPort& Port() { return *m_port.Get(); }
     [[nodiscard]] CHostCorrelation& Correlation() { return *m_correlation.Get(); }
@@ -142,6 +147,7 @@ private:
     HRESULT Lend(const wchar_t* name, IUnknown* object, REFIID iid, void** out);
 
     std::shared_ptr<CHostState> m_state;
+    std::shared_ptr<CValidationErrors> m_validationErrors = std::make_shared<CValidationErrors>();
     CModuleIdentity m_identity;
     TComPtr<CHostPort> m_port;
     TComPtr<CHostCorrelation> m_correlation;

@@ -25,7 +25,11 @@ HRESULT CHostParent::ChangeModuleDefinition() {
         if (m_state->IsInteractive() && frame) {
             return frame->ChangeModuleDefinition();
         }
-        return m_state->NextModuleDefinitionAnswer();
+        const HRESULT answer = m_state->NextModuleDefinitionAnswer();
+        if (answer == S_OK) {
+            m_module->ChangeDefinition();
+        }
+        return answer;
     });
 }
 

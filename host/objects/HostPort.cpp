@@ -4,8 +4,9 @@
 #include "host/objects/EntryRules.h"
 #include "host/services/PromptCodes.h"
 
-CHostPort::CHostPort(std::shared_ptr<CHostState> state, std::wstring address)
-    : m_state(std::move(state)), m_address(std::move(address)) {}
+CHostPort::CHostPort(std::shared_ptr<CHostState> state, std::wstring address,
+                     std::shared_ptr<CValidationErrors> errors)
+    : m_state(std::move(state)), m_address(std::move(address)), m_validationErrors(std::move(errors)) {}
 
 HRESULT CHostPort::QueryInterface(REFIID iid, void** out) {
     if (iid == __uuidof(IPortPrivateNetwork) && !m_privateNetwork) {
@@ -28,6 +29,7 @@ HRESULT CHostPort::put_Address(BSTR address) {
     return Proceed(Call(L"put_Address", ArgText(address)), [&] {
         const std::wstring text = TextOf(address);
         if (!IsValidIPv4Address(text) && !::IsValidHostName(text)) {
+            m_validationErrors->Report(L"BusAddress", kPromptInvalidAddress);
             return kPromptInvalidAddress;
         }
         m_address = text;
@@ -37,8 +39,11 @@ HRESULT CHostPort::put_Address(BSTR address) {
 
 HRESULT CHostPort::IsValidAddress(BSTR address, VARIANT_BOOL* valid) {
     ClearOut(valid);
-    return Proceed(Call(L"IsValidAddress", ArgText(address)),
-                   [&] { return CopyFlag(IsValidIPv4Address(TextOf(address)), valid); });
+    // A host name is as good an address as a dotted one.
+    return Proceed(Call(L"IsValidAddress", ArgText(address)), [&] {
+        const std::wstring text = TextOf(address);
+        return CopyFlag(IsValidIPv4Address(text) || ::IsValidHostName(text), valid);
+    });
 }
 
 HRESULT CHostPort::IsValidHostName(BSTR name, VARIANT_BOOL* valid) {

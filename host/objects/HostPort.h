@@ -4,13 +4,16 @@
 #include "host/core/ComObject.h"
 #include "host/core/HostState.h"
 #include "host/IModule.h"
+#include "host/objects/ValidationError.h"
 
 #include <memory>
 #include <string>
 
 class CHostPort final : public TComObject<IPort, IPort2, IPortPrivateNetwork> {
 public:
-    CHostPort(std::shared_ptr<CHostState> state, std::wstring address);
+    // Refused addresses are reported to errors, which the module shares with its port.
+    CHostPort(std::shared_ptr<CHostState> state, std::wstring address,
+              std::shared_ptr<CValidationErrors> errors = std::make_shared<CValidationErrors>());
 
     // The private-network face is optional; without it QueryInterface refuses it.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
@@ -29,5 +32,6 @@ private:
 
     std::shared_ptr<CHostState> m_state;
     std::wstring m_address;
+    std::shared_ptr<CValidationErrors> m_validationErrors;
     bool m_privateNetwork = true;
 };

@@ -267,6 +267,27 @@ public:
     UINT ItemFromPoint(CPoint point, BOOL& outside) const;
 };
 
+// The common IP-address control: four fields of 0 to 255.
+class CIPAddressCtrl : public CWnd {
+public:
+    void SetAddress(BYTE b0, BYTE b1, BYTE b2, BYTE b3) {
+        SendMessage(IPM_SETADDRESS, 0, static_cast<LPARAM>(MAKEIPADDRESS(b0, b1, b2, b3)));
+    }
+    // Answers the number of fields that are not blank.
+    int GetAddress(BYTE& b0, BYTE& b1, BYTE& b2, BYTE& b3) const {
+        DWORD address = 0;
+        const int filled =
+            static_cast<int>(SendMessage(IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address)));
+        b0 = static_cast<BYTE>(FIRST_IPADDRESS(address));
+        b1 = static_cast<BYTE>(SECOND_IPADDRESS(address));
+        b2 = static_cast<BYTE>(THIRD_IPADDRESS(address));
+        b3 = static_cast<BYTE>(FOURTH_IPADDRESS(address));
+        return filled;
+    }
+    void ClearAddress() { SendMessage(IPM_CLEARADDRESS); }
+    [[nodiscard]] BOOL IsBlank() const { return static_cast<BOOL>(SendMessage(IPM_ISBLANK)); }
+};
+
 class CProgressCtrl : public CWnd {
 public:
     void SetRange32(int lower, int upper) { SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(lower), upper); }

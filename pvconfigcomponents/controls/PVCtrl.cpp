@@ -5,16 +5,6 @@
 #include "pvconfigcomponents/prompts/ErrorInfo.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
 
-namespace {
-
-constexpr long kRedundantState = 1;
-
-bool IsDisablingTarvelMode(long mode) {
-    return mode == 4 || mode == 8;
-}
-
-} // namespace
-
 CPVCtrl::~CPVCtrl() = default;
 
 CWnd* CPVCtrl::GetCWnd() const {
@@ -100,11 +90,5 @@ HRESULT CPVCtrl::UpdateEnableState() {
 }
 
 BOOL CPVCtrl::IsEnabled() {
-    if (m_ignoreSafety != 1 && GetSafetySecuredState()) {
-        return FALSE;
-    }
-    if (GetRedundancyState() == kRedundantState) {
-        return FALSE;
-    }
-    return IsDisablingTarvelMode(GetTarvelMode()) ? FALSE : TRUE;
+    return IsEnabledByRule();
 }

@@ -234,6 +234,17 @@ bool CPVCtrlBase::GetSafetySecuredState() const {
     return secured;
 }
 
+BOOL CPVCtrlBase::IsEnabledByRule() const {
+    if (m_ignoreSafety != 1 && GetSafetySecuredState()) {
+        return FALSE;
+    }
+    if (GetRedundancyState() == kRedundantState) {
+        return FALSE;
+    }
+    const long mode = GetTarvelMode();
+    return mode == 4 || mode == 8 ? FALSE : TRUE;
+}
+
 bool CPVCtrlBase::IsModuleSpecialStateSet() const {
     const auto module = QueryAs<IModule>(m_module);
     VARIANT_BOOL state = VARIANT_FALSE;

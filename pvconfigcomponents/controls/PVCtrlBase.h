@@ -68,6 +68,9 @@ public:
     [[nodiscard]] CWnd* GetParentCWnd() const;
     void SetMakesDirty(BOOL makesDirty) { m_makesDirty = makesDirty; }
     [[nodiscard]] bool GetSafetySecuredState() const;
+    // The enable rule of every control: never on a secured safety module, in a redundant state, or
+    // in controller modes 4 and 8.
+    [[nodiscard]] BOOL IsEnabledByRule() const;
     [[nodiscard]] bool IsModuleSpecialStateSet() const;
 
 protected:

@@ -27,3 +27,9 @@
 // Status pages: the template id + 0x20000.
 #define IDH_T61_STATUS 0x201A2
 #define IDH_T65_STATUS 0x201A3
+
+// The differences dialog of the correlation: the template id + 0x20000.
+#define IDH_CORRELATE_WARNING 0x20193
+
+// The General page: the template id + 0x20000.
+#define IDH_GENERAL 0x201AF

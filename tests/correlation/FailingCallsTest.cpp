@@ -1,0 +1,131 @@
+// For every n, the n-th host call of a resolution fails: the host hears of success only when the device
+// and the project really hold the same values, and no progress window or wait cursor is left behind.
+#include "device/correlation/CorrelationIds.h"
+#include "device/params/PVVelquorParamAdapter.h"
+#include "host/core/CallLog.h"
+#include "host/simulator/CallRecorder.h"
+#include "include/host/IVelquorInfo.h"
+#include "tests/correlation/CorrelationFixture.h"
+
+namespace vq::test {
+namespace {
+
+enum class Choice { Upload, Download };
+
+struct CChoiceCase {
+    Choice choice;
+    Family family;
+};
+
+std::string CaseName(const testing::TestParamInfo<CChoiceCase>& info) {
+    return std::string(info.param.choice == Choice::Upload ? "Upload" : "Download") +
+           (info.param.family == Family::T61 ? "T61" : "T65");
+}
+
+// A host of its own for each run, so that no run starts from what an earlier one left.
+struct CRun {
+    explicit CRun(Family family) : host(family) {
+        const auto info = QueryAs<IVelquorInfo>(&host.Module());
+        adapter = TComPtr<IPVVelquorParamAdapter>::Attach(new CPVVelquorParamAdapter(&page, info.Get()));
+        correlation = QueryAs<ICorrelateMdlExt>(&host.Module());
+        workflow = std::make_unique<CPVCorrelationWorkflow>(adapter.Get(), &window, correlation.Get());
+    }
+    ~CRun() {
+        workflow.reset();
+        adapter.Reset();
+    }
+
+    CHostEnvironment host;
+    TComPtr<CHostParent> parent = host.CreateParent();
+    CStandInPage page{parent.Get()};
+    CTestParent window;
+    TComPtr<IPVVelquorParamAdapter> adapter;
+    TComPtr<ICorrelateMdlExt> correlation;
+    std::unique_ptr<CPVCorrelationWorkflow> workflow;
+};
+
+class FailingCallsTest : public CorrelationFixture, public testing::WithParamInterface<CChoiceCase> {
+protected:
+    FailingCallsTest() : CorrelationFixture(GetParam().family) {}
+};
+
+TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
+    const CChoiceCase c = GetParam();
+    unsigned successes = 0;
+    unsigned failures = 0;
+    for (unsigned n = 1;; ++n) {
+        CRun run(c.family);
+        ASSERT_EQ(S_OK, run.host.ChangeTarvelMode(kTarvelModeOnline));
+        const ParameterDefinition* first = nullptr;
+        for (const ParameterDefinition& d : run.host.Starter().Family().parameters) {
+            if (d.IsWritable() && d.IsWritableWhileRunning() && !d.HasChoices() && !first) {
+                first = &d;
+            }
+        }
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(run.host.Starter().SetDeviceValue(first->number, first->minRaw + 1).Succeeded());
+        CDialogSteps steps;
+        if (c.choice == Choice::Upload) {
+            steps.Click(DialogKind::Differences, CorrelationId::kUpload);
+        } else {
+            steps.Click(DialogKind::Differences, CorrelationId::kDownload);
+            steps.Click(DialogKind::DownloadWarning, IDOK);
+        }
+        run.host.Log().Clear();
+        run.host.Log().FailCall(n, kResultInjectedFailure, FailMode::Once);
+        (void)run.workflow->ResolveAndReport();
+        run.host.Log().ClearFailure();
+
+        bool injected = false;
+        for (const CCallRecord& record : run.host.Log().Records()) {
+            injected = injected || record.fault != FaultKind::None;
+        }
+        const CCallRecord* report = run.host.Log().Last(L"ReportResult", L"Correlation");
+        const bool reportedSuccess =
+            report && report->injected == S_OK && report->arguments.find(L"0x40900") != std::wstring::npos;
+        bool equal = true;
+        for (const ParameterDefinition& d : run.host.Starter().Family().parameters) {
+            if (d.IsWritable() &&
+                run.host.Starter().DeviceRaw(d.number) != run.host.Starter().CommittedProjectRaw(d.number)) {
+                equal = false;
+            }
+        }
+        CVariant setup;
+        const bool setUp =
+            run.host.Starter().GetCommittedExtendedProperty(CPVCorrelationWorkflow::kSetupProperty, setup) &&
+            setup.Type() == VT_BSTR && std::wstring(setup.Get().bstrVal) == L"TRUE";
+        if (reportedSuccess) {
+            ++successes;
+            EXPECT_TRUE(equal) << "call " << n << ": success reported, but the sides differ";
+            EXPECT_TRUE(setUp) << "call " << n;
+        } else {
+            ++failures;
+            EXPECT_FALSE(setUp && !equal) << "call " << n << ": set up, yet the sides differ";
+            if (report && report->injected == S_OK) {
+                EXPECT_NE(std::wstring::npos, report->arguments.find(L"0x8"))
+                    << "call " << n << ": " << report->ToString().c_str();
+                EXPECT_FALSE(setUp) << "call " << n << ": a failure reported, yet the project is set up";
+            }
+        }
+        EXPECT_FALSE(run.workflow->HasStatusDialog()) << "call " << n;
+        EXPECT_FALSE(ProgressWindowOpen()) << "call " << n;
+        EXPECT_FALSE(WaitCursorShown()) << "call " << n;
+        if (!injected) {
+            EXPECT_TRUE(reportedSuccess) << "without a failure the resolution succeeds";
+            break;
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(failures, 10u);
+    EXPECT_GE(successes, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, FailingCallsTest,
+                         testing::Values(CChoiceCase{Choice::Upload, Family::T61},
+                                         CChoiceCase{Choice::Download, Family::T61}),
+                         CaseName);
+
+} // namespace
+} // namespace vq::test

@@ -1,0 +1,78 @@
+// The identity label on a real static window: a one-line text that fits shows as it is, one pixel
+// wider ends with an ellipsis and gets a tooltip with the whole text; a label of two lines always
+// has its tooltip.
+
+#include "platform/classlib/Dc.h"
+#include "platform/classlib/owners/SelectObject.h"
+#include "pvconfigcomponents/identity/PVCtrlStatic.h"
+#include "tests/edits/TestWindows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vq::test::CTestParent;
+
+constexpr UINT kLabelId = 300;
+
+class CTestLabel final : public CPVCtrlStatic {
+public:
+    CTestLabel() : CPVCtrlStatic(kLabelId, {L"Series"}) {}
+};
+
+// How wide the text is in the label's own font.
+int TextWidth(HWND label, const wchar_t* text) {
+    const HDC dc = ::GetDC(label);
+    const CSelectObject font(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text, static_cast<int>(::wcslen(text)), &size);
+    ::ReleaseDC(label, dc);
+    return size.cx;
+}
+
+int TextHeight(HWND label) {
+    const HDC dc = ::GetDC(label);
+    const CSelectObject font(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, L"X", 1, &size);
+    ::ReleaseDC(label, dc);
+    return size.cy;
+}
+
+TEST(IdentityLabel, AOneLineTextTooWideGetsAnEllipsisAndATooltip) {
+    CTestParent parent;
+    constexpr wchar_t kText[] = L"T61 Networked Motor Starter";
+    // Made once to measure the text, then again exactly as wide as it.
+    const HWND probe = parent.AddChild(L"Static", kLabelId + 1, WS_CHILD | WS_VISIBLE, L"", 10, 10, 100, 16);
+    const int width = TextWidth(probe, kText);
+    const int height = TextHeight(probe);
+    const struct {
+        int labelWidth;
+        bool tooltip;
+    } cases[] = {{width, false}, {width - 1, true}};
+    for (const auto& step : cases) {
+        CTestLabel label;
+        const HWND window =
+            parent.AddChild(L"Static", kLabelId, WS_CHILD | WS_VISIBLE, L"", 10, 40, step.labelWidth, height);
+        ASSERT_TRUE(label.SubclassWindow(window));
+        label.SetStaticWindowText(kText);
+        EXPECT_EQ(label.IsToolTipActive(), step.tooltip) << step.labelWidth;
+        EXPECT_EQ((label.GetStyle() & SS_ENDELLIPSIS) != 0, step.tooltip) << step.labelWidth;
+        label.UnsubclassWindow();
+        ::DestroyWindow(window);
+    }
+}
+
+TEST(IdentityLabel, ALabelOfTwoLinesAlwaysHasItsTooltip) {
+    CTestParent parent;
+    const HWND probe = parent.AddChild(L"Static", kLabelId + 1, WS_CHILD | WS_VISIBLE, L"", 10, 10, 100, 16);
+    CTestLabel label;
+    const HWND window =
+        parent.AddChild(L"Static", kLabelId, WS_CHILD | WS_VISIBLE, L"", 10, 40, 300, TextHeight(probe) * 2);
+    ASSERT_TRUE(label.SubclassWindow(window));
+    label.SetStaticWindowText(L"B");
+    EXPECT_TRUE(label.IsToolTipActive());
+    label.UnsubclassWindow();
+}
+
+} // namespace
