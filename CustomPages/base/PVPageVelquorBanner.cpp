@@ -8,9 +8,6 @@
 
 namespace {
 
-// The title band: across the page, less a margin on the right, 20 pixels high.
-constexpr int kTitleBarRightMargin = 5;
-constexpr int kTitleBarHeight = 20;
 // Text no wider than this line is centred vertically in the error static; a longer one may wrap.
 constexpr wchar_t kSampleErrorLine[] = L"Communications Error Data Line 1.  Communications Error Data Line 1";
 
@@ -82,17 +79,7 @@ BOOL CPVPageVelquorBase::OnInitDialog() {
         QEV_LOG_ERROR(L"Error: Dialog contains no retry communications control.");
     }
 
-    CRect client;
-    GetClientRect(&client);
-    const CRect band(0, 0, client.right - kTitleBarRightMargin, kTitleBarHeight);
-    if (m_titleBar.Create(nullptr, m_caption, WS_CHILD | WS_VISIBLE | WS_BORDER, band, this,
-                          IDC_PAGE_TITLE_BAR)) {
-        m_titleBar.SetMiddleColor(::GetSysColor(COLOR_ACTIVECAPTION));
-        m_titleBar.SetEdgeColor(::GetSysColor(COLOR_INACTIVECAPTION));
-        m_titleBar.SetWindowText(m_caption);
-    } else {
-        QEV_LOG_ERROR(L"Error: Unable to create the title bar.");
-    }
+    (void)m_titleBar.CreatePageBand(this, IDC_PAGE_TITLE_BAR, m_caption);
 
     if (m_warningIcon.GetSafeHwnd()) {
         m_warningIcon.SetIcon(::LoadIconW(nullptr, IDI_WARNING));

@@ -82,13 +82,7 @@ BOOL CPVConfigDialogXNR::OnInitDialog() {
     CRect client;
     GetClientRect(&client);
     const CRect band(kTitleBarInset, kTitleBarInset, client.right - kTitleBarInset, kTitleBarBottom);
-    if (m_titleBar.Create(nullptr, m_title, WS_CHILD | WS_VISIBLE | WS_BORDER, band, this, Ids::kTitleBar)) {
-        m_titleBar.SetMiddleColor(::GetSysColor(COLOR_ACTIVECAPTION));
-        m_titleBar.SetEdgeColor(kTitleBarEdgeColor);
-        m_titleBar.SetWindowText(m_title);
-    } else {
-        QEV_LOG_ERROR(L"Error: Unable to create the title bar.");
-    }
+    (void)m_titleBar.CreateBand(this, band, Ids::kTitleBar, m_title, kTitleBarEdgeColor);
     if (const HWND errorText = m_commErrorText.GetSafeHwnd()) {
         RECT rect = {};
         if (ItemRect(m_hWnd, errorText, &rect)) {

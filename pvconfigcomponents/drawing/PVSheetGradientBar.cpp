@@ -1,5 +1,7 @@
 #include "pvconfigcomponents/drawing/PVSheetGradientBar.h"
 
+#include "platform/logger/QevLog.h"
+
 #include "platform/classlib/Dc.h"
 #include "platform/classlib/owners/SelectObject.h"
 
@@ -38,6 +40,27 @@ LRESULT CPVSheetGradientBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CPVSheetGradientBar::CreateBand(CWnd* parent, const CRect& band, UINT id, const CString& caption,
+                                     COLORREF edgeColor) {
+    if (!Create(nullptr, caption, WS_CHILD | WS_VISIBLE | WS_BORDER, band, parent, id)) {
+        QEV_LOG_ERROR(L"Error: Unable to create the title bar.");
+        return FALSE;
+    }
+    SetMiddleColor(::GetSysColor(COLOR_ACTIVECAPTION));
+    SetEdgeColor(edgeColor);
+    SetWindowText(caption);
+    return TRUE;
+}
+
+BOOL CPVSheetGradientBar::CreatePageBand(CWnd* page, UINT id, const CString& caption) {
+    constexpr int kRightMargin = 5;
+    constexpr int kHeight = 20;
+    CRect client;
+    page->GetClientRect(&client);
+    return CreateBand(page, CRect(0, 0, client.right - kRightMargin, kHeight), id, caption,
+                      ::GetSysColor(COLOR_INACTIVECAPTION));
 }
 
 void CPVSheetGradientBar::CreateCaptionFont() {

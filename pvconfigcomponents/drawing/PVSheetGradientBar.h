@@ -9,6 +9,12 @@ class CPVSheetGradientBar : public CWnd {
 public:
     CPVSheetGradientBar();
 
+    // The band over the given rectangle of the parent, shaded from the edge colour to the active
+    // caption colour; a failure is logged.
+    BOOL CreateBand(CWnd* parent, const CRect& band, UINT id, const CString& caption, COLORREF edgeColor);
+    // The band of a page: across its top, short of its right edge, from the inactive caption colour.
+    BOOL CreatePageBand(CWnd* page, UINT id, const CString& caption);
+
     void SetMiddleColor(COLORREF color) { m_middleColor = color; }
     void SetEdgeColor(COLORREF color) { m_edgeColor = color; }
     [[nodiscard]] const CString& GetCaption() const { return m_caption; }

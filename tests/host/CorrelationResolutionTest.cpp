@@ -101,7 +101,8 @@ TEST(CorrelationResolution, LiveDataWaitsForTheResolversSuccess) {
         VARIANT_BOOL ready = VARIANT_FALSE;
         EXPECT_EQ(S_OK, correlation->IsReadyToCorrelate(&ready)) << c.what;
         EXPECT_EQ(VARIANT_TRUE, ready) << c.what << ": the device answers, so it may be compared";
-        EXPECT_EQ(kCorrelationStateUnresolved, Ask(*correlation.Get()).state) << c.what << ": not resolved yet";
+        EXPECT_EQ(kCorrelationStateUnresolved, Ask(*correlation.Get()).state)
+            << c.what << ": not resolved yet";
 
         EXPECT_EQ(c.result, correlation->Correlate()) << c.what;
         EXPECT_EQ(1, sink->asked) << c.what;

@@ -21,6 +21,8 @@ struct CPageCase {
 
 // clang-format off
 const CPageCase kPages[] = {
+    {"T61General",          L"{D7266884-DE0A-40B7-8E1D-B41BCA6ADAA5}", IDD_GENERAL,               Family::T61},
+    {"T65General",          L"{D7266884-DE0A-40B7-8E1D-B41BCA6ADAA5}", IDD_GENERAL,               Family::T65},
     {"T61TagConfiguration", L"{E9836DD8-BFE2-4BA8-931C-ADC221BDBB85}", IDD_T61_TAG_CONFIGURATION, Family::T61},
     {"T65TagConfiguration", L"{C2EFCC0B-794F-4F5F-9C58-895D5B6B2204}", IDD_T65_TAG_CONFIGURATION, Family::T65},
     {"T61FaultConfig",      L"{0A53C5D0-1FE8-41D2-A26B-AF1014FCE473}", IDD_T61_FAULT_CONFIG,      Family::T61},

@@ -28,8 +28,6 @@ constexpr wchar_t kHiddenDefinitionFields[] = L"1";
 constexpr long kTarvelModeChangedFlag = 0x1;
 // A controller in this mode is left alone until the page is made again.
 constexpr long kTarvelModeLocked = 8;
-constexpr int kTitleBarHeight = 20;
-constexpr int kTitleBarRightMargin = 5;
 
 const TPropPageRegistration<CPVPageGeneralVelquor> g_registration(CPVPageGeneralVelquor::kPageName);
 
@@ -107,17 +105,7 @@ BOOL CPVPageGeneralVelquor::OnInitDialog() {
     CModuleStateScope state;
     (void)TPeriodicEventControl2<CPVPanelEnum>::OnInitDialog();
     (void)OnFocusChange(&m_Name);
-    CRect client;
-    GetClientRect(&client);
-    const CRect band(0, 0, client.right - kTitleBarRightMargin, kTitleBarHeight);
-    if (m_titleBar.Create(nullptr, m_caption, WS_CHILD | WS_VISIBLE | WS_BORDER, band, this,
-                          IDC_PAGE_TITLE_BAR)) {
-        m_titleBar.SetMiddleColor(::GetSysColor(COLOR_ACTIVECAPTION));
-        m_titleBar.SetEdgeColor(::GetSysColor(COLOR_INACTIVECAPTION));
-        m_titleBar.SetWindowText(m_caption);
-    } else {
-        QEV_LOG_ERROR(L"Error: Unable to create the title bar.");
-    }
+    (void)m_titleBar.CreatePageBand(this, IDC_PAGE_TITLE_BAR, m_caption);
     if (m_warningIcon.GetSafeHwnd()) {
         m_warningIcon.SetIcon(::LoadIconW(nullptr, IDI_EXCLAMATION));
     }
