@@ -108,10 +108,10 @@ struct IPVGetSetAdapter : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetFloat(LPCWSTR member, float value) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetMinFloat(LPCWSTR member, float* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetMaxFloat(LPCWSTR member, float* value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetInteger(LPCWSTR member, long* value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetInteger(LPCWSTR member, long value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetMinInteger(LPCWSTR member, long* value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetMaxInteger(LPCWSTR member, long* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetLong(LPCWSTR member, long* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetLong(LPCWSTR member, long value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMinLong(LPCWSTR member, long* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMaxLong(LPCWSTR member, long* value) = 0;
     // The text of the enumeration entry that matches the current value.
     virtual HRESULT STDMETHODCALLTYPE GetString(LPCWSTR member, CString* text) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetString(LPCWSTR member, const wchar_t* text) = 0;

@@ -263,15 +263,15 @@ HRESULT CPVVelquorGetSetAdapter::GetLongOfType(HRESULT (CPVVelquorGetSetAdapter:
     return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::GetInteger(LPCWSTR member, long* value) {
+HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::GetLong(LPCWSTR member, long* value) {
     return GetLongOfType(&CPVVelquorGetSetAdapter::GetVariant, member, value);
 }
 
-HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::GetMinInteger(LPCWSTR member, long* value) {
+HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::GetMinLong(LPCWSTR member, long* value) {
     return GetLongOfType(&CPVVelquorGetSetAdapter::GetMinVariant, member, value);
 }
 
-HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::GetMaxInteger(LPCWSTR member, long* value) {
+HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::GetMaxLong(LPCWSTR member, long* value) {
     return GetLongOfType(&CPVVelquorGetSetAdapter::GetMaxVariant, member, value);
 }
 
@@ -320,7 +320,7 @@ HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::GetMaxFloat(LPCWSTR member, f
     return GetLimitFloat(&CPVVelquorGetSetAdapter::GetMaxVariant, member, value);
 }
 
-HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::SetInteger(LPCWSTR member, long value) {
+HRESULT STDMETHODCALLTYPE CPVVelquorGetSetAdapter::SetLong(LPCWSTR member, long value) {
     if (!member) {
         return E_POINTER;
     }

@@ -27,10 +27,10 @@ public:
     HRESULT STDMETHODCALLTYPE SetFloat(LPCWSTR member, float value) override;
     HRESULT STDMETHODCALLTYPE GetMinFloat(LPCWSTR member, float* value) override;
     HRESULT STDMETHODCALLTYPE GetMaxFloat(LPCWSTR member, float* value) override;
-    HRESULT STDMETHODCALLTYPE GetInteger(LPCWSTR member, long* value) override;
-    HRESULT STDMETHODCALLTYPE SetInteger(LPCWSTR member, long value) override;
-    HRESULT STDMETHODCALLTYPE GetMinInteger(LPCWSTR member, long* value) override;
-    HRESULT STDMETHODCALLTYPE GetMaxInteger(LPCWSTR member, long* value) override;
+    HRESULT STDMETHODCALLTYPE GetLong(LPCWSTR member, long* value) override;
+    HRESULT STDMETHODCALLTYPE SetLong(LPCWSTR member, long value) override;
+    HRESULT STDMETHODCALLTYPE GetMinLong(LPCWSTR member, long* value) override;
+    HRESULT STDMETHODCALLTYPE GetMaxLong(LPCWSTR member, long* value) override;
     HRESULT STDMETHODCALLTYPE GetString(LPCWSTR member, CString* text) override;
     HRESULT STDMETHODCALLTYPE SetString(LPCWSTR member, const wchar_t* text) override;
 

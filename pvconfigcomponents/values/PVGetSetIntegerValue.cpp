@@ -67,19 +67,19 @@ HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::SetValueText(const CString& tex
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::GetValueLong(long* out, CPromptInfo* /*prompt*/) {
-    return ReadLong(&IPVGetSetAdapter::GetInteger, out);
+    return ReadLong(&IPVGetSetAdapter::GetLong, out);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::SetValueLong(long value, CPromptInfo* /*prompt*/) {
-    return WriteLong(&IPVGetSetAdapter::SetInteger, value);
+    return WriteLong(&IPVGetSetAdapter::SetLong, value);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::GetMinValueLong(long* out, CPromptInfo* /*prompt*/) {
-    return ReadLong(&IPVGetSetAdapter::GetMinInteger, out);
+    return ReadLong(&IPVGetSetAdapter::GetMinLong, out);
 }
 
 HRESULT STDMETHODCALLTYPE CPVGetSetIntegerValue::GetMaxValueLong(long* out, CPromptInfo* /*prompt*/) {
-    return ReadLong(&IPVGetSetAdapter::GetMaxInteger, out);
+    return ReadLong(&IPVGetSetAdapter::GetMaxLong, out);
 }
 
 CPVGetSetEnum::CPVGetSetEnum(LPCWSTR memberName, IPVGetSetAdapter* adapter)

@@ -159,11 +159,11 @@ TEST_F(GetSetAdapterTest, EnumerationTextsAsAnArray) {
 
 TEST_F(GetSetAdapterTest, RawNumbersAndLimits) {
     long value = -1;
-    EXPECT_EQ(GetSet()->GetInteger(L"133", &value), S_OK);
+    EXPECT_EQ(GetSet()->GetLong(L"133", &value), S_OK);
     EXPECT_EQ(value, 60);
-    EXPECT_EQ(GetSet()->GetMinInteger(L"133", &value), S_OK);
+    EXPECT_EQ(GetSet()->GetMinLong(L"133", &value), S_OK);
     EXPECT_EQ(value, 1);
-    EXPECT_EQ(GetSet()->GetMaxInteger(L"133", &value), S_OK);
+    EXPECT_EQ(GetSet()->GetMaxLong(L"133", &value), S_OK);
     EXPECT_EQ(value, 80);
 
     float limit = -1.0f;
@@ -175,27 +175,27 @@ TEST_F(GetSetAdapterTest, RawNumbersAndLimits) {
     // Raw values are 32-bit integers: anything else is not taken for one.
     value = -1;
     m_starter.Calls().InjectFault(1, FaultKind::WrongType);
-    EXPECT_EQ(GetSet()->GetInteger(L"133", &value), E_FAIL);
+    EXPECT_EQ(GetSet()->GetLong(L"133", &value), E_FAIL);
     EXPECT_EQ(value, -1);
     float single = -1.0f;
     EXPECT_EQ(GetSet()->GetFloat(L"133", &single), E_FAIL);
     EXPECT_EQ(single, -1.0f);
 
     ClearCalls();
-    EXPECT_TRUE(FAILED(GetSet()->GetInteger(L"abc", &value))) << "the starter has no parameter 0";
+    EXPECT_TRUE(FAILED(GetSet()->GetLong(L"abc", &value))) << "the starter has no parameter 0";
     EXPECT_THAT(Calls(), ElementsAre(L"GetCurrentRawValue(0)")) << "a name without digits names parameter 0";
 }
 
 TEST_F(GetSetAdapterTest, RawWritesOfEachType) {
     GoOnline();
-    EXPECT_EQ(GetSet()->SetInteger(L"133", 75), S_OK);
+    EXPECT_EQ(GetSet()->SetLong(L"133", 75), S_OK);
     EXPECT_EQ(m_starter.DeviceRaw(kScaled), 75);
     EXPECT_EQ(GetSet()->SetFloat(L"133", 7.0f), S_OK);
     EXPECT_EQ(m_starter.DeviceRaw(kScaled), 7);
     EXPECT_EQ(GetSet()->SetString(L"133", L"12"), S_OK);
     EXPECT_EQ(m_starter.DeviceRaw(kScaled), 12);
     EXPECT_EQ(m_starter.CommittedProjectRaw(kScaled), 12);
-    EXPECT_EQ(GetSet()->SetInteger(L"133", 81), kResultOutOfRange);
+    EXPECT_EQ(GetSet()->SetLong(L"133", 81), kResultOutOfRange);
     EXPECT_EQ(m_starter.DeviceRaw(kScaled), 12);
 }
 
@@ -204,7 +204,7 @@ TEST_F(GetSetAdapterTest, HoldsItsParameterAdapter) {
     auto* getSet = new CPVVelquorGetSetAdapter(adapter);
     EXPECT_EQ(adapter->Release(), 1u);
     long value = 0;
-    EXPECT_EQ(getSet->GetInteger(L"133", &value), S_OK);
+    EXPECT_EQ(getSet->GetLong(L"133", &value), S_OK);
     void* asked = nullptr;
     EXPECT_EQ(getSet->QueryInterface(__uuidof(IPVGetSetAdapter), &asked), S_OK);
     EXPECT_EQ(getSet->Release(), 1u);
@@ -213,8 +213,8 @@ TEST_F(GetSetAdapterTest, HoldsItsParameterAdapter) {
     EXPECT_EQ(getSet->Release(), 0u);
 
     CPVVelquorGetSetAdapter empty(nullptr);
-    EXPECT_EQ(empty.GetInteger(L"133", &value), E_FAIL);
-    EXPECT_EQ(empty.SetInteger(L"133", 1), E_FAIL);
+    EXPECT_EQ(empty.GetLong(L"133", &value), E_FAIL);
+    EXPECT_EQ(empty.SetLong(L"133", 1), E_FAIL);
     EXPECT_EQ(empty.GetEnum(L"137", &value), E_FAIL);
     EXPECT_EQ(empty.SetEnum(L"137", 1), E_FAIL);
 }

@@ -66,22 +66,22 @@ public:
     HRESULT STDMETHODCALLTYPE GetMaxFloat(LPCWSTR member, float*) override {
         return Record(L"GetMaxFloat", member);
     }
-    HRESULT STDMETHODCALLTYPE GetInteger(LPCWSTR member, long* value) override {
-        Record(L"GetInteger", member);
+    HRESULT STDMETHODCALLTYPE GetLong(LPCWSTR member, long* value) override {
+        Record(L"GetLong", member);
         *value = m_long;
         return m_answer;
     }
-    HRESULT STDMETHODCALLTYPE SetInteger(LPCWSTR member, long value) override {
-        Record(L"SetInteger", member, value);
+    HRESULT STDMETHODCALLTYPE SetLong(LPCWSTR member, long value) override {
+        Record(L"SetLong", member, value);
         return m_answer;
     }
-    HRESULT STDMETHODCALLTYPE GetMinInteger(LPCWSTR member, long* value) override {
-        Record(L"GetMinInteger", member);
+    HRESULT STDMETHODCALLTYPE GetMinLong(LPCWSTR member, long* value) override {
+        Record(L"GetMinLong", member);
         *value = -10;
         return m_answer;
     }
-    HRESULT STDMETHODCALLTYPE GetMaxInteger(LPCWSTR member, long* value) override {
-        Record(L"GetMaxInteger", member);
+    HRESULT STDMETHODCALLTYPE GetMaxLong(LPCWSTR member, long* value) override {
+        Record(L"GetMaxLong", member);
         *value = 250;
         return m_answer;
     }
@@ -149,7 +149,7 @@ TEST_F(ValueObjectTest, IntegerTextWritesConvertAndPrefixTheMemberName) {
     prompt.m_text = L"kept";
     EXPECT_EQ(E_ACCESSDENIED, value->SetValueText(CString(L" 7 "), kValueKindInteger, &prompt));
     EXPECT_EQ(CString(L"kept"), prompt.m_text);
-    EXPECT_EQ((Calls{L"SetInteger(23,-2147483648)", L"SetInteger(23,7)"}), m_adapter.m_calls);
+    EXPECT_EQ((Calls{L"SetLong(23,-2147483648)", L"SetLong(23,7)"}), m_adapter.m_calls);
 }
 
 TEST_F(ValueObjectTest, IntegerReadsGoThroughTheLongOperationOfTheirClass) {
@@ -170,8 +170,8 @@ TEST_F(ValueObjectTest, IntegerReadsGoThroughTheLongOperationOfTheirClass) {
     EXPECT_EQ(CString(L"250"), text);
     EXPECT_EQ(S_OK, enumeration->SetValueText(CString(L"2"), kValueKindInteger, nullptr));
     EXPECT_EQ(S_OK, enumeration2->SetValueLong(1, nullptr));
-    EXPECT_EQ((Calls{L"GetInteger(40)", L"GetEnum(41)", L"GetEnum(42)", L"GetMinInteger(40)",
-                     L"GetMaxInteger(41)", L"SetEnum(41,2)", L"SetEnum(42,1)"}),
+    EXPECT_EQ((Calls{L"GetLong(40)", L"GetEnum(41)", L"GetEnum(42)", L"GetMinLong(40)", L"GetMaxLong(41)",
+                     L"SetEnum(41,2)", L"SetEnum(42,1)"}),
               m_adapter.m_calls);
 
     m_adapter.m_answer = E_INVALIDARG;
