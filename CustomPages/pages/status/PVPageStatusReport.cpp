@@ -35,15 +35,8 @@ CString ProgressText(UINT formatId, int percent) {
     if (!format.LoadString(formatId)) {
         return {};
     }
-    const DWORD_PTR inserts[] = {static_cast<DWORD_PTR>(percent)};
-    LPWSTR buffer = nullptr;
-    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY |
-                                              FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                          format.GetString(), 0, 0, reinterpret_cast<LPWSTR>(&buffer), 0,
-                                          reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(inserts)));
-    CString text = length != 0 && buffer ? CString(buffer, static_cast<int>(length)) : format;
-    ::LocalFree(buffer);
-    return text;
+    CString text;
+    return text.FormatMessage(format.GetString(), percent) ? text : format;
 }
 
 CString ResourceText(UINT id) {
@@ -60,7 +53,7 @@ public:
     CReportProgress(const CReportProgress&) = delete;
     CReportProgress& operator=(const CReportProgress&) = delete;
 
-    void Show(const CString& caption, const CString& text, int percent) {
+    void UpdateReportProgress(const CString& caption, const CString& text, int percent) {
         if (!m_dialog) {
             m_dialog = std::make_unique<CStatusDlg>();
             if (!m_dialog->Create(nullptr)) {
@@ -163,7 +156,25 @@ HRESULT ReadReportTrips(const ReportSource& source, TripRecordTable& trips, long
     return FAILED(records) || SUCCEEDED(hr) ? records : S_OK;
 }
 
-void AppendLogicProgram(IModule* module, CString& script) {
+// The device's run state and its trips; offline only the line that says the report is offline.
+void AppendStatusBlock(const ReportSource& source, const TripRecordTable& trips, long tripCount,
+                       long activeTrip, CString& script) {
+    script += ReportScript::ShowStatus(source.online);
+    if (!source.online) {
+        return;
+    }
+    script += ReportScript::LogicEnabled(source.logicEnabled);
+    script += ReportScript::FirmwareRevision(source.firmware);
+    script += ReportScript::FanSpeed(source.fanSpeed);
+    script += ReportScript::TripCount(tripCount);
+    for (long k = 0; k < tripCount; ++k) {
+        script += ReportScript::TripSnapshot(k, trips[static_cast<std::size_t>(k)]);
+    }
+    script += ReportScript::ActiveTrip(activeTrip);
+}
+
+// The module's logic program, as the host describes it.
+void AppendMvnBlock(IModule* module, CString& script) {
     TComPtr<IMvnProgramInfo> program;
     if (!module || FAILED(module->QueryInterface(__uuidof(IMvnProgramInfo), program.PutVoid())) || !program) {
         script += ReportScript::ProgramSize(0);
@@ -202,7 +213,8 @@ void AppendLogicProgram(IModule* module, CString& script) {
 HRESULT BuildReportScript(const ReportSource& source, CWnd& page, CString& script, CPromptInfo* prompt) {
     script.Empty();
     CReportProgress progress(page);
-    progress.Show(ResourceText(IDS_REPORT_PROGRESS_CAPTION), ResourceText(IDS_REPORT_PROGRESS_START), 0);
+    progress.UpdateReportProgress(ResourceText(IDS_REPORT_PROGRESS_CAPTION),
+                                  ResourceText(IDS_REPORT_PROGRESS_START), 0);
     const CWaitCursorScope wait;
     const auto failed = [&](HRESULT hr) {
         if (prompt && source.adapter) {
@@ -232,18 +244,8 @@ HRESULT BuildReportScript(const ReportSource& source, CWnd& page, CString& scrip
             return failed(hr);
         }
     }
-    script = ReportScript::ShowStatus(source.online);
-    if (source.online) {
-        script += ReportScript::LogicEnabled(source.logicEnabled);
-        script += ReportScript::FirmwareRevision(source.firmware);
-        script += ReportScript::FanSpeed(source.fanSpeed);
-        script += ReportScript::TripCount(tripCount);
-        for (long k = 0; k < tripCount; ++k) {
-            script += ReportScript::TripSnapshot(k, trips[static_cast<std::size_t>(k)]);
-        }
-        script += ReportScript::ActiveTrip(activeTrip);
-    }
-    AppendLogicProgram(source.module, script);
+    AppendStatusBlock(source, trips, tripCount, activeTrip, script);
+    AppendMvnBlock(source.module, script);
 
     const long total = static_cast<long>(parameters.size());
     long count = 0;
@@ -254,8 +256,8 @@ HRESULT BuildReportScript(const ReportSource& source, CWnd& page, CString& scrip
         const int next = ReportScript::NextProgressStep(step, count, total);
         if (next != step) {
             step = next;
-            progress.Show(caption, ProgressText(stepFormat, kProgressStepPercent * step),
-                          kProgressStepPercent * step);
+            progress.UpdateReportProgress(caption, ProgressText(stepFormat, kProgressStepPercent * step),
+                                          kProgressStepPercent * step);
         }
         if (!source.adapter->IsParameterWriteable(parameter) &&
             !(source.online && source.statusParameters.count(parameter) != 0)) {
