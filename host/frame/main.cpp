@@ -18,6 +18,19 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitNoProfile = 3;
+constexpr int kExitErrorLogged = 4;
+
+// A tour is a clean run: every line still goes to stderr, and an error among them fails the run, so
+// that a missing resource or a wrong id cannot hide behind pictures that look right.
+long g_errorsLogged = 0;
+
+void __stdcall WriteAndCount(long level, const wchar_t* message, const wchar_t* file, const wchar_t* function,
+                             long line, void*) {
+    if (level == qev::kLevelError) {
+        ++g_errorsLogged;
+    }
+    std::fwprintf(stderr, L"%ld %ls %ls(%ld): %ls\n", level, file, function, line, message);
+}
 
 std::wstring DefaultProfilePath() {
     wchar_t path[MAX_PATH] = {};
@@ -80,6 +93,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
+    const bool tour = !options->tourDir.empty();
+    if (tour) {
+        QevSetLogSink(&WriteAndCount, nullptr);
+    }
     int exitCode = kExitNoProfile;
     try {
         if (options->tourDir.empty() || options->familyGiven) {
@@ -96,5 +113,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         Complain(options->tourDir.empty(), L"The host stopped on an unexpected error.");
     }
     ::OleUninitialize();
+    if (tour) {
+        QevSetLogSink(nullptr, nullptr);
+        if (g_errorsLogged > 0) {
+            std::fwprintf(stderr, L"host: %ld errors were logged during the tour\n", g_errorsLogged);
+            exitCode = exitCode == 0 ? kExitErrorLogged : exitCode;
+        }
+    }
     return exitCode;
 }
