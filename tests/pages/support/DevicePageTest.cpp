@@ -98,22 +98,51 @@ void CDevicePageTest::TearDown() {
 }
 
 void CDevicePageTest::OpenPage(REFCLSID clsid, UINT templateId) {
+    const char* step = "";
+    ASSERT_EQ(TryOpenPage(clsid, templateId, &step), S_OK) << step;
+    ASSERT_NE(m_pageWindow, nullptr);
+}
+
+HRESULT CDevicePageTest::TryOpenPage(REFCLSID clsid, UINT templateId, const char** step) {
+    const char* ignored = nullptr;
+    const char*& failed = step ? *step : ignored;
     m_templateId = templateId;
     TComPtr<IClassFactory> factory;
-    ASSERT_EQ(CProductDll::Get().GetClassObject(clsid, IID_IClassFactory, factory.PutVoid()), S_OK);
-    ASSERT_EQ(factory->CreateInstance(nullptr, __uuidof(IPVChild), m_page.PutVoid()), S_OK);
-    ASSERT_EQ(m_page->Init(m_parent.Get()), S_OK);
+    HRESULT hr = CProductDll::Get().GetClassObject(clsid, IID_IClassFactory, factory.PutVoid());
+    if (failed = "DllGetClassObject"; FAILED(hr)) {
+        return hr;
+    }
+    if (failed = "CreateInstance";
+        FAILED(hr = factory->CreateInstance(nullptr, __uuidof(IPVChild), m_page.PutVoid()))) {
+        return hr;
+    }
+    if (failed = "Init"; FAILED(hr = m_page->Init(m_parent.Get()))) {
+        return hr;
+    }
     const auto panel = QueryAs<IPVPanel>(m_page.Get());
-    ASSERT_TRUE(panel);
-    ASSERT_EQ(panel->Create(m_pageArea), S_OK);
+    if (failed = "IPVPanel"; !panel) {
+        return E_NOINTERFACE;
+    }
+    if (failed = "Create"; FAILED(hr = panel->Create(m_pageArea))) {
+        return hr;
+    }
     m_pageWindow = ::GetWindow(m_pageArea, GW_CHILD);
-    ASSERT_NE(m_pageWindow, nullptr);
+    if (failed = "page window"; !m_pageWindow) {
+        return E_FAIL;
+    }
     SIZE size{};
-    ASSERT_EQ(panel->GetSize(&size), S_OK);
+    if (failed = "GetSize"; FAILED(hr = panel->GetSize(&size))) {
+        return hr;
+    }
     const RECT area{0, 0, size.cx, size.cy};
-    ASSERT_EQ(panel->Move(&area), S_OK);
-    ASSERT_EQ(panel->Show(SW_SHOW), S_OK);
-    ASSERT_EQ(m_page->OnActivate(), S_OK);
+    if (failed = "Move"; FAILED(hr = panel->Move(&area))) {
+        return hr;
+    }
+    if (failed = "Show"; FAILED(hr = panel->Show(SW_SHOW))) {
+        return hr;
+    }
+    failed = "OnActivate";
+    return m_page->OnActivate();
 }
 
 void CDevicePageTest::ClosePage() {

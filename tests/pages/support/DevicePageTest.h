@@ -29,6 +29,10 @@ protected:
     // activated, as the host does it. The page is open when this returns without a test failure.
     // The template id is also the id of the page's refresh timer.
     void OpenPage(REFCLSID clsid, UINT templateId);
+    // As OpenPage, for a host whose calls may fail: answers the first failure and names its step.
+    // What was made is left for ClosePage, as the host would release it.
+    [[nodiscard]] HRESULT TryOpenPage(REFCLSID clsid, UINT templateId, const char** step = nullptr);
+    [[nodiscard]] HWND PageArea() const { return m_pageArea; }
     void ClosePage();
 
     [[nodiscard]] HWND Page() const { return m_pageWindow; }
