@@ -269,7 +269,8 @@ void CPropertyFrame::Layout() {
     RECT status{};
     ::GetWindowRect(m_status, &status);
     const int statusHeight = status.bottom - status.top;
-    const int parts[] = {client.right - 620, client.right - 360, client.right - 150, -1};
+    // The starter's part holds its longest state, a trip with its name and the cable's state.
+    const int parts[] = {client.right - 600, client.right - 250, client.right - 90, -1};
     ::SendMessageW(m_status, SB_SETPARTS, std::size(parts), reinterpret_cast<LPARAM>(parts));
 
     const int marginX = DluX(7);

@@ -126,6 +126,25 @@ TEST_F(FaultStatusPageTest, ATripShowsWithItsDescriptionAndFaultResetClearsItAtT
     EXPECT_FALSE(IsEnabled(IDC_FAULT_RESET));
 }
 
+TEST_F(FaultStatusPageTest, TheTripDescriptionLiesClearOfTheFaultResetNote) {
+    // Drawn over the note, a description left part of it behind once the trip was reset.
+    GoOnline();
+    Open();
+    ASSERT_TRUE(Starter().Trip(kJamTrip).Succeeded());
+    Tick();
+    const auto rectOf = [&](UINT id) {
+        RECT rect{};
+        ::GetWindowRect(Item(id), &rect);
+        return rect;
+    };
+    RECT both{};
+    for (const UINT id : {IDC_RUN_STATUS_TEXT, IDC_RUN_STATUS_TEXT2, IDC_FAULT_RESET}) {
+        const RECT note = rectOf(IDC_FAULT_STATUS_NOTES);
+        const RECT other = rectOf(id);
+        EXPECT_FALSE(::IntersectRect(&both, &note, &other)) << id;
+    }
+}
+
 TEST_F(FaultStatusPageTest, ARefusedFaultResetSaysSoAndChangesNothing) {
     GoOnline();
     Open();

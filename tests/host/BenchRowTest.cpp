@@ -118,6 +118,30 @@ TEST_F(BenchRow, EachButtonChangesTheStarterAndTheStatusLineSaysSo) {
     EXPECT_EQ(2u, m_host.Log().Count(L"PullCable", L"Bench") + m_host.Log().Count(L"PlugCable", L"Bench"));
 }
 
+TEST_F(BenchRow, TheStarterStateFitsItsPartOfTheStatusLineWithEveryTrip) {
+    const HWND status = GetDlgItem(m_frame->FrameWindow(), kIdStatusBar);
+    RECT part{};
+    ASSERT_TRUE(SendMessageW(status, SB_GETRECT, 1, reinterpret_cast<LPARAM>(&part)));
+    const HDC dc = GetDC(status);
+    const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(status, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    Click(kIdBenchOnline);
+    Click(kIdBenchCable); // "cable pulled" is the longer ending
+    const auto trips = SendMessageW(Item(kIdBenchTripCombo), CB_GETCOUNT, 0, 0);
+    ASSERT_GT(trips, 1);
+    for (LRESULT trip = 0; trip < trips; ++trip) {
+        SendMessageW(Item(kIdBenchTripCombo), CB_SETCURSEL, static_cast<WPARAM>(trip), 0);
+        Click(kIdBenchTrip);
+        const std::wstring text = StarterStatus();
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        EXPECT_LE(extent.cx + 8, part.right - part.left) << std::string(text.begin(), text.end());
+        Click(kIdBenchReset);
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(status, dc);
+}
+
 TEST_F(BenchRow, AValueSetOnTheDeviceStaysOutOfTheProject) {
     const long parameter = m_starter.Family().settings.fullLoadCurrent;
     const ParameterDefinition* definition = m_starter.FindParameter(parameter);

@@ -63,6 +63,21 @@ protected:
     }
 };
 
+TEST_F(GeneralPageTest, AltWithALetterIsLeftToTheFrameAndTabStaysThePages) {
+    // The frame's own buttons have mnemonics too; the page's dialog manager never sees them.
+    Open();
+    const auto messages = QueryAs<IPVWndMsg>(m_page.Get());
+    ASSERT_TRUE(messages);
+    const HWND name = Item(IDC_GENERAL_NAME);
+    ::SetFocus(name);
+    MSG altKey{name, WM_SYSKEYDOWN, 'O', 1 << 29, 0, {}};
+    EXPECT_EQ(messages->PreTranslateMessage(&altKey), S_FALSE);
+    MSG altChar{name, WM_SYSCHAR, 'o', 1 << 29, 0, {}};
+    EXPECT_EQ(messages->PreTranslateMessage(&altChar), S_FALSE);
+    MSG tab{name, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_EQ(messages->PreTranslateMessage(&tab), S_OK);
+}
+
 TEST_F(GeneralPageTest, ShowsTheModulesIdentity) {
     Open();
     const CModuleIdentity& identity = m_host.Module().Identity();

@@ -179,6 +179,14 @@ void CPVPageGeneralVelquor::ReadTarvelMode() {
     m_tarvelMode = mode;
 }
 
+BOOL CPVPageGeneralVelquor::PreTranslateMessage(MSG* msg) {
+    // The page's own dialog manager would swallow a mnemonic that is not on the page.
+    if (msg && (msg->message == WM_SYSKEYDOWN || msg->message == WM_SYSCHAR)) {
+        return FALSE;
+    }
+    return TPeriodicEventControl2<CPVPanelEnum>::PreTranslateMessage(msg);
+}
+
 bool CPVPageGeneralVelquor::IsCorrelationPollNeeded() const {
     VARIANT_BOOL needed = VARIANT_FALSE;
     return m_spCorrelateMvn && SUCCEEDED(m_spCorrelateMvn->IsPollNeeded(&needed)) && needed != VARIANT_FALSE;

@@ -75,6 +75,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // Alt with a letter goes to the frame, which finds the page's mnemonics and its own alike.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     [[nodiscard]] bool IsModuleSpecialStateSet() const;
