@@ -35,12 +35,6 @@ void CListBox::GetText(int index, CString& text) const {
     text.ReleaseBuffer(-1);
 }
 
-UINT CListBox::ItemFromPoint(CPoint point, BOOL& outside) const {
-    const LRESULT packed = SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
-    outside = HIWORD(packed) != 0;
-    return LOWORD(packed);
-}
-
 BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     if (!AfxInitCommonControls(ICC_UPDOWN_CLASS)) {
         return FALSE;
@@ -89,12 +83,6 @@ BOOL CToolTipCtrl::AddTool(CWnd* wnd, UINT textId, const RECT* toolRect, UINT_PT
     }
     // The control copies the text, so it need not outlive the call.
     return AddTool(wnd, text.GetString(), toolRect, toolId);
-}
-
-void CToolTipCtrl::DelTool(CWnd* wnd, UINT_PTR toolId) {
-    TOOLINFOW info;
-    FillToolInfo(info, wnd, toolId);
-    SendMessage(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void CToolTipCtrl::UpdateTipText(LPCWSTR text, CWnd* wnd, UINT_PTR toolId) {

@@ -264,7 +264,6 @@ public:
             SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
     }
     // The nearest item; outside tells whether the point lies beyond the items.
-    UINT ItemFromPoint(CPoint point, BOOL& outside) const;
 };
 
 // The common IP-address control: four fields of 0 to 255.
@@ -340,7 +339,6 @@ public:
     BOOL AddTool(CWnd* wnd, LPCWSTR text = LPSTR_TEXTCALLBACKW, const RECT* toolRect = nullptr,
                  UINT_PTR toolId = 0);
     BOOL AddTool(CWnd* wnd, UINT textId, const RECT* toolRect = nullptr, UINT_PTR toolId = 0);
-    void DelTool(CWnd* wnd, UINT_PTR toolId = 0);
     // Mouse messages to the tools must pass through here, from PreTranslateMessage.
     void RelayEvent(MSG* msg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg)); }
     void Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(activate)); }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const wchar_t* kWhitespace = L" \t\r\n\v\f";
-
 bool IsWhitespace(wchar_t ch) {
     return std::iswspace(ch) != 0;
 }
@@ -152,11 +150,6 @@ CString& CString::MakeLower() {
     if (!m_text.empty()) {
         ::CharLowerBuffW(m_text.data(), static_cast<DWORD>(m_text.size()));
     }
-    return *this;
-}
-
-CString& CString::MakeReverse() {
-    m_text.assign(m_text.rbegin(), m_text.rend());
     return *this;
 }
 

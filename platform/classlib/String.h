@@ -87,7 +87,6 @@ public:
 
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
 
     // Each answers the number of replacements or removals.
     int Replace(wchar_t oldChar, wchar_t newChar);

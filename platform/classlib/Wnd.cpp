@@ -76,15 +76,6 @@ bool IsCtlColor(UINT message) {
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
 }
 
-void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) {
-    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        ::SendMessageW(child, message, wParam, lParam);
-        if (deep) {
-            SendToDescendants(child, message, wParam, lParam, deep);
-        }
-    }
-}
-
 } // namespace
 
 LRESULT AfxCallWndProc(CWnd* wnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -819,10 +810,6 @@ CFont* CWnd::GetFont() const {
     return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
 }
 
-CWnd* CWnd::GetTopLevelParent() const {
-    return FromHandle(::GetAncestor(m_hWnd, GA_ROOTOWNER));
-}
-
 void CWnd::CenterWindow(CWnd* alternateOwner) {
     const DWORD style = GetStyle();
     const bool child = (style & WS_CHILD) != 0;
@@ -867,10 +854,6 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
         y = area.top;
     }
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) const {
-    SendToDescendants(m_hWnd, message, wParam, lParam, deep);
 }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {

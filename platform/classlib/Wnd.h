@@ -122,7 +122,6 @@ public:
         return FromHandle(::SetParent(m_hWnd, parent ? parent->m_hWnd : nullptr));
     }
     [[nodiscard]] CWnd* GetOwner() const { return FromHandle(::GetWindow(m_hWnd, GW_OWNER)); }
-    [[nodiscard]] CWnd* GetTopLevelParent() const;
     [[nodiscard]] CWnd* GetWindow(UINT command) const { return FromHandle(::GetWindow(m_hWnd, command)); }
     [[nodiscard]] CWnd* GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
     void GetDlgItem(int id, HWND* item) const { *item = ::GetDlgItem(m_hWnd, id); }
@@ -149,7 +148,6 @@ public:
         return ::PostMessageW(m_hWnd, message, wParam, lParam);
     }
     // To every descendant (deep) or only to the children.
-    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE) const;
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr) {
         return ::SetTimer(m_hWnd, id, elapse, proc);
     }

@@ -55,7 +55,6 @@ public:
     [[nodiscard]] int GetDrawingTechnique() const { return m_drawingTechnique; }
     // nBar: SB_HORZ, SB_VERT or SB_BOTH; mode: GXScrollBarMode.
     void SetScrollBarMode(int bar, UINT mode, BOOL redraw = TRUE);
-    [[nodiscard]] UINT GetScrollBarMode(int bar) const;
     // Shows or hides the bars for the present content and sets their ranges.
     void UpdateScrollbars(BOOL redraw = TRUE, BOOL onlyIfDimensionChanged = FALSE);
     void SetActivateCellFlags(UINT flags) { m_activateFlags = flags; }
@@ -87,7 +86,6 @@ public:
     [[nodiscard]] int GetColWidth(ROWCOL col) const;
     void SetDefaultRowHeight(int height);
     [[nodiscard]] int GetDefaultRowHeight() const { return m_rows.GetDefaultSize(); }
-    void SetDefaultColWidth(int width);
     [[nodiscard]] int GetDefaultColWidth() const { return m_cols.GetDefaultSize(); }
     // A hidden row keeps its height for when it is shown again.
     BOOL HideRows(ROWCOL from, ROWCOL to, BOOL hide = TRUE, UINT flags = kUpdateNow);
@@ -139,8 +137,6 @@ public:
     [[nodiscard]] CGXStyle& StandardStyle() { return m_standardStyle; }
     [[nodiscard]] CGXStyle& RowHeaderStyle() { return m_rowHeaderStyle; }
     [[nodiscard]] CGXStyle& ColHeaderStyle() { return m_colHeaderStyle; }
-    BOOL ChangeStandardStyle(const CGXStyle& style, GXStyleMode mode = kStyleOverride,
-                             UINT flags = kUpdateNow);
     BOOL ChangeRowHeaderStyle(const CGXStyle& style, GXStyleMode mode = kStyleOverride,
                               UINT flags = kUpdateNow, int reserved = 0);
     BOOL ChangeColHeaderStyle(const CGXStyle& style, GXStyleMode mode = kStyleOverride,
@@ -151,8 +147,6 @@ public:
     [[nodiscard]] BOOL IsReadOnly() const { return m_readOnly; }
     // A cell the user cannot change: the grid is read-only, or the cell's style says so.
     [[nodiscard]] BOOL IsCellReadOnly(ROWCOL row, ROWCOL col) const;
-    // Sets the parameter's read-only lock; answers the previous state.
-    BOOL LockReadOnly(BOOL lock);
 
     // --- Covered (merged) cells --------------------------------------------------------------------
     // The range shows as one cell, drawn and edited through its top-left cell. A range of one
@@ -217,12 +211,10 @@ public:
     [[nodiscard]] ROWCOL GetLastVisibleRow() const;
     [[nodiscard]] ROWCOL GetLastVisibleCol() const;
     BOOL SetTopRow(ROWCOL row, UINT flags = kUpdateNow);
-    BOOL SetLeftCol(ROWCOL col, UINT flags = kUpdateNow);
     // Scrolls so that the cell shows; TRUE when it scrolled.
     BOOL ScrollCellInView(ROWCOL row, ROWCOL col, UINT flags = kUpdateNow, BOOL floatCell = FALSE);
     // Rows (columns) by which the grid scrolls; negative is up (left).
     void DoScrollRows(int count);
-    void DoScrollCols(int count);
     // The client area less the scroll bars.
     [[nodiscard]] CRect GetGridRect() const;
     // Where the cell (or the covered range that holds it) is drawn; empty when not in view.

@@ -139,10 +139,6 @@ void CGXGridCore::SetDefaultRowHeight(int height) {
     SetDefaultLineSize(kRows, height);
 }
 
-void CGXGridCore::SetDefaultColWidth(int width) {
-    SetDefaultLineSize(kCols, width);
-}
-
 BOOL CGXGridCore::HideLines(const Lines& lines, ROWCOL from, ROWCOL to, BOOL hide, UINT flags) {
     CGXAxis& axis = this->*lines.axis;
     if (from > to || from > axis.GetCount()) {

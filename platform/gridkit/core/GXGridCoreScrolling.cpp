@@ -60,10 +60,6 @@ BOOL CGXGridCore::SetTopRow(ROWCOL row, UINT flags) {
     return SetFirstLine(kRows, row, flags);
 }
 
-BOOL CGXGridCore::SetLeftCol(ROWCOL col, UINT flags) {
-    return SetFirstLine(kCols, col, flags);
-}
-
 void CGXGridCore::DoScrollLines(const Lines& lines, int count) {
     const CGXAxis& axis = this->*lines.axis;
     const ROWCOL index = axis.GetVisibleBefore(this->*lines.first);
@@ -77,10 +73,6 @@ void CGXGridCore::DoScrollLines(const Lines& lines, int count) {
 
 void CGXGridCore::DoScrollRows(int count) {
     DoScrollLines(kRows, count);
-}
-
-void CGXGridCore::DoScrollCols(int count) {
-    DoScrollLines(kCols, count);
 }
 
 BOOL CGXGridCore::ScrollLineInView(const Lines& lines, ROWCOL line, LONG clientEnd, UINT flags) {
@@ -126,10 +118,6 @@ void CGXGridCore::SetScrollBarMode(int bar, UINT mode, BOOL redraw) {
         m_horzBarMode = mode;
     }
     UpdateScrollbars(redraw);
-}
-
-UINT CGXGridCore::GetScrollBarMode(int bar) const {
-    return bar == SB_HORZ ? m_horzBarMode : m_vertBarMode;
 }
 
 void CGXGridCore::UpdateScrollbars(BOOL redraw, BOOL onlyIfDimensionChanged) {

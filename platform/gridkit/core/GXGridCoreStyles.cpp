@@ -145,10 +145,6 @@ BOOL CGXGridCore::ChangeBaseStyle(CGXStyle& base, const CGXStyle& style, GXStyle
     return TRUE;
 }
 
-BOOL CGXGridCore::ChangeStandardStyle(const CGXStyle& style, GXStyleMode mode, UINT flags) {
-    return ChangeBaseStyle(m_standardStyle, style, mode, flags);
-}
-
 BOOL CGXGridCore::ChangeRowHeaderStyle(const CGXStyle& style, GXStyleMode mode, UINT flags, int reserved) {
     (void)reserved;
     return ChangeBaseStyle(m_rowHeaderStyle, style, mode, flags);
@@ -161,12 +157,6 @@ BOOL CGXGridCore::ChangeColHeaderStyle(const CGXStyle& style, GXStyleMode mode, 
 
 BOOL CGXGridCore::IsCellReadOnly(ROWCOL row, ROWCOL col) const {
     return m_readOnly || LookupStyleRowCol(row, col).GetReadOnly();
-}
-
-BOOL CGXGridCore::LockReadOnly(BOOL lock) {
-    const BOOL old = m_param.IsLockReadOnly();
-    m_param.SetLockReadOnly(lock);
-    return old;
 }
 
 // --- Covered cells ------------------------------------------------------------------------------

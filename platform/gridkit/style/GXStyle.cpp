@@ -165,11 +165,6 @@ const CGXUserAttribute& CGXStyle::GetUserAttribute(WORD id) const {
     return found == m_userAttributes.end() ? empty : found->second;
 }
 
-CGXStyle& CGXStyle::RemoveUserAttribute(WORD id) {
-    m_userAttributes.erase(id);
-    return *this;
-}
-
 void CGXStyle::ChangeStyle(const CGXStyle& other, GXStyleMode mode) {
     if (mode == kStyleCopy) {
         *this = other;

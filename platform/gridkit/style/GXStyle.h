@@ -117,7 +117,6 @@ public:
     // An empty attribute when absent.
     [[nodiscard]] const CGXUserAttribute& GetUserAttribute(WORD id) const;
     [[nodiscard]] BOOL GetIncludeUserAttribute(WORD id) const { return m_userAttributes.count(id) != 0; }
-    CGXStyle& RemoveUserAttribute(WORD id);
 
     // Lays another style over this one.
     void ChangeStyle(const CGXStyle& other, GXStyleMode mode);
