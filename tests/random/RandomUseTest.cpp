@@ -210,10 +210,11 @@ protected:
                                 : controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))];
     }
 
-    void PressKey() {
+    // Returns whether the key went to the Set button, where Space is a press of Set.
+    bool PressKey() {
         const HWND target = FocusedOrRandomControl();
         if (!target) {
-            return;
+            return false;
         }
         const UINT key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
         Note("key " + std::to_string(key) + " to id " + std::to_string(::GetDlgCtrlID(target)));
@@ -224,6 +225,7 @@ protected:
         MSG up{target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001), 0, {}};
         Dispatch(up);
         Pump();
+        return ::GetDlgCtrlID(target) == static_cast<int>(IDC_PARAM_SET);
     }
 
     // Returns whether the click was a request to write.
@@ -308,7 +310,8 @@ protected:
         if (!Page()) {
             OpenRandomPage();
         } else if (kind < 30) {
-            PressKey();
+            pressedSet = PressKey();
+            mayWrite = pressedSet;
         } else if (kind < 55) {
             mayWrite = ClickSomething();
         } else if (kind < 65) {
