@@ -234,6 +234,14 @@ HRESULT CPVCtrlParameterConfigGrid::DoActivate() {
     return hr;
 }
 
+HRESULT CPVCtrlParameterConfigGrid::DoDeactivate() {
+    if (!TransferCurrentCell(TRUE, kUpdateNow, TRUE)) {
+        return kLastPromptCode; // the grid's veto, as the base answers a refused edit
+    }
+    OnGridKillFocus(nullptr);
+    return S_OK;
+}
+
 HRESULT CPVCtrlParameterConfigGrid::UpdateCellsInColumn(long mode, bool visibleOnly) {
     AFX_MANAGE_STATE_SCOPE();
     const ROWCOL rows = GetRowCount();

@@ -47,6 +47,9 @@ public:
     HRESULT DoRefresh() override;
     // Online an activation reads what a refresh reads: the rows in view.
     HRESULT DoActivate() override;
+    // Edits wait for Set, which warns while online: leaving the page keeps them in their cells,
+    // the one in progress too, and writes nothing.
+    HRESULT DoDeactivate() override;
     HRESULT RegisterCellTypes() override;
     HRESULT CreateCells() override;
 

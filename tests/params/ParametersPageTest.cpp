@@ -101,5 +101,22 @@ TEST_F(ParametersPageTest, ATypedValueEnablesSetWhichWritesThatParameterAlone) {
     EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
 }
 
+TEST_F(ParametersPageTest, LeavingThePageWithAnEditWritesNothing) {
+    constexpr long kOlWarnAbove = 22;
+    // Accepted with Return, and still in the cell's editor.
+    for (const bool accepted : {true, false}) {
+        Open();
+        GoToValue(kOlWarnAbove);
+        TypeKeys(L"90");
+        if (accepted) {
+            Press(VK_RETURN);
+        }
+        ClearCalls();
+        ClosePage();
+        EXPECT_TRUE(Writes().empty()) << "accepted " << accepted;
+        EXPECT_NE(Starter().ProjectRaw(kOlWarnAbove), 90);
+    }
+}
+
 } // namespace
 } // namespace vq::test

@@ -1,0 +1,406 @@
+// A user who does anything in any order: keys and clicks on the open page, page switches, timer ticks,
+// mode changes, trips and resets at the starter, the cable out and in, writes that the device refuses.
+// After every step nothing reached the device that the user did not ask for in that step, and a Set
+// whose write failed still offers Set. VQ_RANDOM_SEED picks the walk, VQ_RANDOM_STEPS (300) its length.
+#include "tests/pages/support/DevicePageTest.h"
+
+#include "host/core/CallLog.h"
+#include "host/simulator/CallRecorder.h"
+#include "host/simulator/Outcome.h"
+#include "resources/resource.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vq::test {
+namespace {
+
+struct CPageCase {
+    const char* name;
+    const wchar_t* clsid;
+    UINT templateId;
+    Family family;
+};
+
+// clang-format off
+const CPageCase kPages[] = {
+    {"T61General",          L"{D7266884-DE0A-40B7-8E1D-B41BCA6ADAA5}", IDD_GENERAL,               Family::T61},
+    {"T65General",          L"{D7266884-DE0A-40B7-8E1D-B41BCA6ADAA5}", IDD_GENERAL,               Family::T65},
+    {"T61TagConfiguration", L"{E9836DD8-BFE2-4BA8-931C-ADC221BDBB85}", IDD_T61_TAG_CONFIGURATION, Family::T61},
+    {"T65TagConfiguration", L"{C2EFCC0B-794F-4F5F-9C58-895D5B6B2204}", IDD_T65_TAG_CONFIGURATION, Family::T65},
+    {"T61FaultConfig",      L"{0A53C5D0-1FE8-41D2-A26B-AF1014FCE473}", IDD_T61_FAULT_CONFIG,      Family::T61},
+    {"T65FaultConfig",      L"{7550E445-D335-4D81-8D95-F0EEA643D06F}", IDD_T65_FAULT_CONFIG,      Family::T65},
+    {"T65SpeedLimits",      L"{C1D40431-1BAE-4DB8-9FAD-51A26ECDE5F6}", IDD_T65_SPEED_LIMITS,      Family::T65},
+    {"T61Parameters",       L"{6E5CF149-4AF9-4B64-9F06-A0CF95841EAE}", IDD_PARAMETERS,            Family::T61},
+    {"T65Parameters",       L"{6E5CF149-4AF9-4B64-9F06-A0CF95841EAE}", IDD_PARAMETERS,            Family::T65},
+    {"T61MotorProtection",  L"{3610E042-F61A-4646-9EAC-88B1A9A0DE9D}", IDD_T61_MOTOR_PROTECTION,  Family::T61},
+    {"T65MotorProtection",  L"{C05D8663-34A3-45D8-9969-812853BED212}", IDD_T65_MOTOR_PROTECTION,  Family::T65},
+    {"T65Starting",         L"{C2671EA4-BBFF-45E1-926A-19E1F8C174B9}", IDD_T65_STARTING,          Family::T65},
+    {"T65Stopping",         L"{9E432883-CB54-42C7-9E8D-63D2EECEF6CB}", IDD_T65_STOPPING,          Family::T65},
+    {"UserIO",              L"{C6309204-09EC-4B03-A0B1-A56F7C57DD04}", IDD_USER_IO,               Family::T65},
+    {"T61Status",           L"{EF73BE14-0AA0-4787-84DB-A71212308CB9}", IDD_T61_STATUS,            Family::T61},
+    {"T65Status",           L"{F581ADAB-2CE6-4756-9FFC-EA2D46A18F8C}", IDD_T65_STATUS,            Family::T65},
+    {"T61FaultStatus",      L"{E3074163-13C0-4CD0-B721-1CA20E12770A}", IDD_FAULT_STATUS,          Family::T61},
+    {"T65FaultStatus",      L"{E3074163-13C0-4CD0-B721-1CA20E12770A}", IDD_FAULT_STATUS,          Family::T65},
+};
+// clang-format on
+
+// Buttons whose click is itself the user's request to write.
+const UINT kWritingButtons[] = {IDC_FAULT_RESET, IDC_STATUS_REPORT, IDC_CORRELATE_UPLOAD,
+                                IDC_CORRELATE_DOWNLOAD};
+
+// Keys that edit, move and toggle; Enter and Escape would stand for a press of a dialog button.
+const UINT kKeys[] = {'0',     '1',     '5',       '9',     VK_OEM_PERIOD, VK_OEM_MINUS, 'A',
+                      'X',     VK_BACK, VK_DELETE, VK_UP,   VK_DOWN,       VK_LEFT,      VK_RIGHT,
+                      VK_HOME, VK_END,  VK_PRIOR,  VK_NEXT, VK_SPACE,      VK_TAB,       VK_F4};
+
+unsigned long FromEnvironment(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    const unsigned long value = text ? std::strtoul(text, nullptr, 10) : 0;
+    return value > 0 ? value : fallback;
+}
+
+bool IsWrite(const CCallRecord& record) {
+    return record.object == kDeviceObject &&
+           (record.operation == L"SetValue" || record.operation == L"SetRawValue" ||
+            record.operation == L"SetExtendedProperty" ||
+            record.operation == L"InitializeExtendedProperties" || record.operation == L"WriteAttribute" ||
+            record.operation == L"WriteReport");
+}
+
+bool Failed(const CCallRecord& record) {
+    return FAILED(record.injected) || FAILED(record.result);
+}
+
+// Whatever dialog a click or key brings up is cancelled, as a user who changes their mind does.
+LRESULT CALLBACK CancelDialogs(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
+        wchar_t className[16] = {};
+        ::GetClassNameW(window, className, 16);
+        if ((create->lpcs->style & WS_CHILD) == 0 && std::wstring(className) == L"#32770") {
+            if (std::getenv("VQ_RANDOM_TRACE")) {
+                const std::wstring title = create->lpcs->lpszName && !IS_INTRESOURCE(create->lpcs->lpszName)
+                                               ? create->lpcs->lpszName
+                                               : L"";
+                std::cout << "  cancels dialog \"" << std::string(title.begin(), title.end()) << "\""
+                          << std::endl;
+            }
+            ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class CCancelDialogs {
+public:
+    CCancelDialogs() : m_hook(::SetWindowsHookExW(WH_CBT, &CancelDialogs, nullptr, ::GetCurrentThreadId())) {}
+    ~CCancelDialogs() {
+        if (m_hook) {
+            ::UnhookWindowsHookEx(m_hook);
+        }
+    }
+    CCancelDialogs(const CCancelDialogs&) = delete;
+    CCancelDialogs& operator=(const CCancelDialogs&) = delete;
+
+private:
+    HHOOK m_hook;
+};
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM lParam) {
+    if (::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
+    }
+    return TRUE;
+}
+
+std::string Narrow(const std::wstring& text) {
+    return {text.begin(), text.end()};
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+class CRandomUseTest : public CDevicePageTest, public testing::WithParamInterface<Family> {
+protected:
+    CRandomUseTest() : CDevicePageTest(GetParam()) {}
+
+    std::mt19937 m_random;
+    std::vector<const CPageCase*> m_pages;
+    std::deque<std::string> m_trail;
+    bool m_online = false;
+    bool m_cableOut = false;
+    unsigned long m_seed = 0;
+    unsigned long m_step = 0;
+    // What the walk did, so that a run shows that it reached the checks.
+    unsigned long m_writes = 0;
+    unsigned long m_failedWrites = 0;
+    // VQ_RANDOM_TRACE=1 prints every step as it starts: the one to look at when a step never ends.
+    bool m_trace = FromEnvironment("VQ_RANDOM_TRACE", 0) != 0;
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    void Note(std::string action) {
+        if (m_trace) {
+            std::cout << m_step << ": " << action << std::endl;
+        }
+        m_trail.push_back(std::move(action));
+        if (m_trail.size() > 16) {
+            m_trail.pop_front();
+        }
+    }
+
+    [[nodiscard]] std::string Trail() const {
+        std::ostringstream text;
+        text << "\nat step " << m_step << " of seed " << m_seed << ", after:";
+        for (const std::string& action : m_trail) {
+            text << "\n  " << action;
+        }
+        return text.str();
+    }
+
+    void OpenRandomPage() {
+        const CPageCase& page = *m_pages[static_cast<size_t>(Pick(static_cast<int>(m_pages.size())))];
+        Note(std::string("open ") + page.name);
+        CLSID clsid{};
+        (void)::CLSIDFromString(page.clsid, &clsid);
+        OpenPage(clsid, page.templateId);
+    }
+
+    // The page's loop as a dialog's: Tab and arrows between controls, the rest to the control.
+    void Dispatch(MSG& message) {
+        if (!Page() || !::IsDialogMessageW(Page(), &message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+
+    void Pump() {
+        MSG message;
+        for (int i = 0; i < 200 && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+            Dispatch(message);
+        }
+    }
+
+    [[nodiscard]] std::vector<HWND> Controls() const {
+        std::vector<HWND> controls;
+        ::EnumChildWindows(Page(), &CollectChild, reinterpret_cast<LPARAM>(&controls));
+        return controls;
+    }
+
+    [[nodiscard]] HWND FocusedOrRandomControl() {
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(Page(), focus) && Pick(2) == 0) {
+            return focus;
+        }
+        const std::vector<HWND> controls = Controls();
+        return controls.empty() ? nullptr
+                                : controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))];
+    }
+
+    // Returns whether the key went to the Set button, where Space is a press of Set.
+    bool PressKey() {
+        const HWND target = FocusedOrRandomControl();
+        if (!target) {
+            return false;
+        }
+        const UINT key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
+        Note("key " + std::to_string(key) + " to id " + std::to_string(::GetDlgCtrlID(target)));
+        ::SetFocus(target);
+        MSG down{target, WM_KEYDOWN, key, 1, 0, {}};
+        Dispatch(down);
+        Pump();
+        MSG up{target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001), 0, {}};
+        Dispatch(up);
+        Pump();
+        return ::GetDlgCtrlID(target) == static_cast<int>(IDC_PARAM_SET);
+    }
+
+    // Returns whether the click was a request to write.
+    bool ClickSomething() {
+        const std::vector<HWND> controls = Controls();
+        if (controls.empty()) {
+            return false;
+        }
+        const HWND target = controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))];
+        const UINT id = static_cast<UINT>(::GetDlgCtrlID(target));
+        if (id == IDC_PARAM_SET) {
+            return false;
+        }
+        const std::wstring className = ClassOf(target);
+        Note("click id " + std::to_string(id) + " class " + Narrow(className));
+        if (className == L"ComboBox") {
+            const int count = static_cast<int>(::SendMessageW(target, CB_GETCOUNT, 0, 0));
+            if (count > 0 && ::GetParent(target) == Page()) {
+                Choose(id, Pick(count));
+            }
+        } else if (className == L"Button") {
+            ::SendMessageW(target, BM_CLICK, 0, 0);
+        } else {
+            RECT client{};
+            ::GetClientRect(target, &client);
+            const int x = client.right > 0 ? Pick(client.right) : 0;
+            const int y = client.bottom > 0 ? Pick(client.bottom) : 0;
+            // The release waits in the queue, as a real one does, for controls that track the mouse
+            // in a loop of their own until it comes.
+            const UINT press = Pick(4) == 0 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+            ::PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+            ::SendMessageW(target, press, MK_LBUTTON, MAKELPARAM(x, y));
+        }
+        Pump();
+        return std::find(std::begin(kWritingButtons), std::end(kWritingButtons), id) !=
+               std::end(kWritingButtons);
+    }
+
+    void HostEvent() {
+        switch (Pick(5)) {
+        case 0: {
+            const std::vector<TripCode> trips = m_bench.Trips();
+            if (!trips.empty()) {
+                const long code = trips[static_cast<size_t>(Pick(static_cast<int>(trips.size())))].code;
+                Note("trip " + std::to_string(code));
+                (void)m_bench.Trip(code);
+            }
+            break;
+        }
+        case 1:
+            Note("reset at the starter");
+            (void)m_bench.Reset();
+            break;
+        case 2:
+            Note("start motor");
+            (void)m_bench.StartMotor();
+            break;
+        case 3:
+            Note("stop motor");
+            m_bench.StopMotor();
+            break;
+        default:
+            Note("warn");
+            m_bench.Warn();
+            break;
+        }
+    }
+
+    // One step; the writes that it may make are those of a Set press or of a button that writes.
+    void Step() {
+        ClearCalls();
+        bool mayWrite = false;
+        bool pressedSet = false;
+        const int kind = Pick(100);
+        const bool pressSet = Page() && kind >= 55 && kind < 65;
+        // Set answers its own warning; any other dialog, such as one that an opened page or a new
+        // mode brings up, the user cancels.
+        std::optional<CCancelDialogs> cancel;
+        if (!pressSet) {
+            cancel.emplace();
+        }
+        if (!Page()) {
+            OpenRandomPage();
+        } else if (kind < 30) {
+            pressedSet = PressKey();
+            mayWrite = pressedSet;
+        } else if (kind < 55) {
+            mayWrite = ClickSomething();
+        } else if (kind < 65) {
+            const bool confirm = Pick(4) != 0;
+            Note(confirm ? "Set, confirmed" : "Set, declined");
+            if (Item(IDC_PARAM_SET)) {
+                const int warnings = PressSet(confirm ? IDOK : IDCANCEL);
+                mayWrite = confirm || warnings == 0;
+                pressedSet = true;
+            }
+        } else if (kind < 70) {
+            Note("the device refuses the next write");
+            m_host.Log().FailCall(1, kResultInjectedFailure, FailMode::Once, L"SetValue");
+        } else if (kind < 80) {
+            const unsigned milliseconds = static_cast<unsigned>(100 + Pick(900));
+            Note("tick after " + std::to_string(milliseconds) + " ms");
+            m_bench.Advance(milliseconds);
+            (void)Tick();
+        } else if (kind < 85) {
+            ClosePage();
+            Pump();
+            OpenRandomPage();
+        } else if (kind < 90) {
+            m_online = !m_online;
+            Note(m_online ? "online" : "offline");
+            SetControllerMode(m_online ? kTarvelModeOnline : kTarvelModeOffline);
+        } else if (kind < 95) {
+            HostEvent();
+        } else {
+            m_cableOut = !m_cableOut;
+            Note(m_cableOut ? "cable out" : "cable in");
+            if (m_cableOut) {
+                PullCable();
+            } else {
+                PlugCable();
+            }
+        }
+        Pump();
+        Check(mayWrite, pressedSet);
+    }
+
+    void Check(bool mayWrite, bool pressedSet) {
+        bool writeFailed = false;
+        for (const CCallRecord& record : m_host.Log().Records()) {
+            if (!IsWrite(record)) {
+                continue;
+            }
+            EXPECT_TRUE(mayWrite) << "a write that the user did not ask for: " << Narrow(record.ToString())
+                                  << Trail();
+            ++m_writes;
+            if (Failed(record)) {
+                ++m_failedWrites;
+                writeFailed = true;
+            }
+        }
+        if (pressedSet && writeFailed && Item(IDC_PARAM_SET)) {
+            EXPECT_TRUE(IsEnabled(IDC_PARAM_SET)) << "a failed write is shown as saved" << Trail();
+        }
+    }
+};
+
+TEST_P(CRandomUseTest, AnyOrderOfUseWritesOnlyWhatWasAskedForAndNeverShowsAFailedWriteAsSaved) {
+    for (const CPageCase& page : kPages) {
+        if (page.family == GetParam()) {
+            m_pages.push_back(&page);
+        }
+    }
+    // A fixed walk by default, so that a run in the suite repeats the one before it.
+    m_seed = FromEnvironment("VQ_RANDOM_SEED", 20261229);
+    const unsigned long steps = FromEnvironment("VQ_RANDOM_STEPS", 300);
+    std::cout << "VQ_RANDOM_SEED=" << m_seed << " VQ_RANDOM_STEPS=" << steps << std::endl;
+    m_random.seed(m_seed);
+    const auto start = std::chrono::steady_clock::now();
+    for (m_step = 0; m_step < steps && !HasFailure(); ++m_step) {
+        Step();
+    }
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count() /
+        1000.0;
+    std::cout << m_step << " steps in " << seconds << " s, " << m_writes << " writes, " << m_failedWrites
+              << " of them failed" << std::endl;
+}
+
+std::string FamilyName(const testing::TestParamInfo<Family>& info) {
+    return info.param == Family::T61 ? "T61" : "T65";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFamilies, CRandomUseTest, testing::Values(Family::T61, Family::T65), FamilyName);
+
+} // namespace
+} // namespace vq::test
