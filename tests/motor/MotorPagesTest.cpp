@@ -133,3 +133,47 @@ TEST_F(T65MotorPageTest, AnAdvancedDialogOpensOfflineWithTheProjectsValuesAndLea
 
 } // namespace
 } // namespace vq::test
+
+namespace vq::test {
+namespace {
+
+// A write that the host refuses leaves every edited value on the page, and Set offered again.
+struct CSpinEdit {
+    UINT id;
+    const wchar_t* text;
+};
+class T61MotorRefusedWriteTest : public T61MotorPageTest, public testing::WithParamInterface<CSpinEdit> {};
+
+TEST_P(T61MotorRefusedWriteTest, ARefusedWriteKeepsSetOffered) {
+    Open();
+    Type(GetParam().id, GetParam().text);
+    ASSERT_TRUE(IsEnabled(IDC_PARAM_SET));
+    ClearCalls();
+    bool refused = false;
+    m_host.Log().SetObserver([&refused](const CCallRecord& record) {
+        if (!refused && record.object == kDeviceObject &&
+            (record.operation == L"SetValue" || record.operation == L"SetRawValue")) {
+            refused = true;
+            return E_FAIL;
+        }
+        return S_OK;
+    });
+    (void)PressSet();
+    std::wstring seen;
+    for (const auto& write : Writes()) {
+        seen += write + L"; ";
+    }
+    for (const auto& error : Errors()) {
+        seen += L"error: " + error + L"; ";
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET))
+        << "the write failed, yet Set is no longer offered: " << std::string(seen.begin(), seen.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpin, T61MotorRefusedWriteTest,
+                         testing::Values(CSpinEdit{IDC_T61_MOTOR_FLA, L"1.5"},
+                                         CSpinEdit{IDC_T61_OL_RESET_LEVEL, L"50"}));
+
+} // namespace
+} // namespace vq::test
