@@ -159,6 +159,7 @@ TEST_P(T61MotorRefusedWriteTest, ARefusedWriteKeepsSetOffered) {
         return S_OK;
     });
     (void)PressSet();
+    m_host.Log().SetObserver(nullptr);
     std::wstring seen;
     for (const auto& write : Writes()) {
         seen += write + L"; ";

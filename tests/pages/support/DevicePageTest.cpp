@@ -89,6 +89,8 @@ void CDevicePageTest::SetUp() {
 }
 
 void CDevicePageTest::TearDown() {
+    // An observer that a test left behind may capture the test body's locals.
+    m_host.Log().SetObserver(nullptr);
     ClosePage();
     if (m_frame) {
         ::DestroyWindow(m_frame);
