@@ -43,6 +43,8 @@ public:
     [[nodiscard]] bool SelectPage(size_t index);
     [[nodiscard]] HWND PageArea() const { return m_pageArea; }
     [[nodiscard]] CHostEnvironment& Host() { return m_host; }
+    // Changes the controller mode as the mode box does, and tells every page.
+    void SetTarvelMode(long mode);
     // Lets every window finish what it has queued and paints it now; timers are left waiting.
     void Settle();
     // Shows a failure: a message box when interactive, else the status line and standard error.
@@ -68,7 +70,6 @@ private:
     void OnCommand(UINT id);
     [[nodiscard]] bool SaveAll();
     void OnOk();
-    void SetTarvelMode(long mode);
     void SetLanguage(LCID lcid);
     void RefreshTitles();
     void SendModuleEvent(UINT command);

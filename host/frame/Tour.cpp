@@ -1,6 +1,7 @@
 #include "host/frame/Tour.h"
 
 #include "host/core/CallLog.h"
+#include "host/frame/FrameIds.h"
 #include "host/frame/PropertyFrame.h"
 #include "host/frame/WindowCapture.h"
 #include "host/simulator/CallRecorder.h"
@@ -20,6 +21,8 @@ constexpr int kDownloadButton = 4001;
 constexpr int kProgressBar = 4017;
 // Differences that the tour makes on the device for its pictures.
 constexpr size_t kTourDifferences = 3;
+// How long the motor runs before the online pictures.
+constexpr unsigned kRunUpMilliseconds = 5000;
 
 } // namespace
 
@@ -98,6 +101,10 @@ CTour::CTour(CPropertyFrame& frame, std::wstring folder, Family family)
         m_steps.push_back(
             {general, nullptr, Numbered(family, number++, L"download-progress"), kDownloadProgress});
     }
+    for (size_t page = 0; page < m_frame.PageCount(); ++page) {
+        const std::wstring name = std::wstring(m_frame.Page(page).Entry().fileName) + L"-online";
+        m_steps.push_back({page, nullptr, Numbered(family, number++, name.c_str()), kNoCorrelation, true});
+    }
 }
 
 UINT CTour::Message() {
@@ -139,6 +146,9 @@ void CTour::RunStep() {
         }
         Post(kNextStep);
         return;
+    }
+    if (step.online && !m_online) {
+        GoOnline();
     }
     if (!m_frame.SelectPage(step.page)) {
         ++m_failures;
@@ -237,6 +247,26 @@ void CTour::RunCorrelation() {
         m_frame.ShowFailure(L"The tour saw no window for " + m_steps[m_next].fileName);
         ++m_next;
     }
+}
+
+void CTour::GoOnline() {
+    m_online = true;
+    m_frame.SetTarvelMode(kTarvelModeOnline);
+    CHostEnvironment& host = m_frame.Host();
+    if (host.Module().Correlation().HasResolver()) {
+        // Equal since the download: the resolution shows no dialog.
+        (void)host.Module().Correlation().Correlate();
+    }
+    // Started from the bench, as a user would, and a few seconds on, so that it runs at speed.
+    HWND start = FindDescendant(m_frame.FrameWindow(), kIdBenchStart);
+    if (!start) {
+        ++m_failures;
+        m_frame.ShowFailure(L"The tour finds no button to start the motor.");
+    } else {
+        ::SendMessageW(start, BM_CLICK, 0, 0);
+    }
+    host.Starter().Advance(kRunUpMilliseconds);
+    m_frame.Settle();
 }
 
 void CTour::CaptureCorrelationDialog(HWND dialog) {

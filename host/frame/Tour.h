@@ -1,5 +1,6 @@
 // The tour: selects every page in turn, and opens the dialogs listed in TourDialogs(), and writes a
-// picture of each into a folder: <family>-<nn>-<name>.bmp. Then the frame closes.
+// picture of each into a folder: <family>-<nn>-<name>.bmp. It runs a resolution of differences, then
+// takes every page again online, with the motor running (<name>-online). Then the frame closes.
 #pragma once
 
 #include "host/core/Family.h"
@@ -40,6 +41,7 @@ private:
         const CTourDialog* dialog; // null: the page itself
         std::wstring fileName;
         Correlation correlation = kNoCorrelation;
+        bool online = false;
     };
     enum Action : WPARAM { kNextStep, kCaptureDialog };
 
@@ -51,6 +53,8 @@ private:
     void RunCorrelation();
     void CaptureCorrelationDialog(HWND dialog);
     void CaptureProgress();
+    // Online with project and device equal, and the motor running.
+    void GoOnline();
     [[nodiscard]] HWND FindOpenDialog() const;
     void Capture(HWND window, bool wholeWindow);
     void Finish();
@@ -60,5 +64,6 @@ private:
     Family m_family;
     std::vector<CStep> m_steps;
     size_t m_next = 0;
+    bool m_online = false;
     int m_failures = 0;
 };

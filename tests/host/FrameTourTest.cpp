@@ -106,13 +106,19 @@ void ExpectPicture(const std::wstring& path) {
     EXPECT_EQ(3u, distinct) << "the picture is one flat colour";
 }
 
+// The tour visits every page offline, goes online (each page hears of it), and visits them again.
 const std::vector<std::string> kFirstPageCalls = {
-    "CreateInstance", "Init",         "Create",    "GetSize", "Move",    "Show show",
-    "OnActivate",     "OnDeactivate", "Show hide", "Destroy", "Deleted",
+    "CreateInstance", "Init",       "Create",       "GetSize",      "Move",
+    "Show show",      "OnActivate", "OnDeactivate", "Show hide",    "TarvelStateChanged 1",
+    "Move",           "Show show",  "OnActivate",   "OnDeactivate", "Show hide",
+    "Destroy",        "Deleted",
 };
+// The last page is still shown when the mode changes, and is shown at the end.
 const std::vector<std::string> kLastPageCalls = {
-    "CreateInstance", "Init",       "Create",       "GetSize", "Move",
-    "Show show",      "OnActivate", "OnDeactivate", "Destroy", "Deleted",
+    "CreateInstance", "Init",         "Create",     "GetSize",
+    "Move",           "Show show",    "OnActivate", "TarvelStateChanged 1",
+    "OnDeactivate",   "Show hide",    "Move",       "Show show",
+    "OnActivate",     "OnDeactivate", "Destroy",    "Deleted",
 };
 
 TEST(FrameTour, PagesInOrderPicturesAndUnload) {
@@ -131,6 +137,8 @@ TEST(FrameTour, PagesInOrderPicturesAndUnload) {
     ExpectPicture(folder + L"\\T61-01-general.bmp");
     ExpectPicture(folder + L"\\T61-02-parameters.bmp");
     ExpectPicture(folder + L"\\T61-03-status.bmp");
+    ExpectPicture(folder + L"\\T61-07-general-online.bmp");
+    ExpectPicture(folder + L"\\T61-09-status-online.bmp");
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
               GetFileAttributesW((folder + L"\\T61-04-tag-configuration.bmp").c_str()));
 }
