@@ -55,6 +55,8 @@ public:
     virtual HRESULT RegisterCellTypes();
     virtual HRESULT CreateCells() = 0;
     virtual HRESULT ResizeColumns();
+    // The width that the cell's control needs to show the text in the cell's style; 0 without a window.
+    [[nodiscard]] int CalcWidthForText(ROWCOL row, ROWCOL col, const wchar_t* text);
     virtual void DeleteCells();
     virtual void DeleteAllCells();
 

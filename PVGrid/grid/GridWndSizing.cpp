@@ -15,10 +15,14 @@ using namespace pvgrid;
 
 namespace {
 
-// The width the cell's control needs for its text, on a prepared client DC of the grid.
-int NeededWidth(CGridWnd& grid, ROWCOL row, ROWCOL col) {
+// The width the cell's control needs for its text, or for the text given, on a prepared client DC of
+// the grid.
+int NeededWidth(CGridWnd& grid, ROWCOL row, ROWCOL col, const wchar_t* text = nullptr) {
     CGXStyle style;
     grid.ComposeStyleRowCol(row, col, &style, TRUE);
+    if (text) {
+        style.SetValue(text);
+    }
     CGXControl* control = grid.GetRegisteredControl(style.GetControl());
     if (!control) {
         control = grid.GetControl(row, col);
@@ -49,6 +53,10 @@ bool IsPermutation(const CDWordArray& index) {
 }
 
 } // namespace
+
+int CGridWnd::CalcWidthForText(ROWCOL row, ROWCOL col, const wchar_t* text) {
+    return NeededWidth(*this, row, col, text);
+}
 
 HRESULT CGridWnd::ResizeColumns() {
     ResizeColWidthsToFit(CGXRange().SetCols(0, GetColCount()), TRUE, kUpdateNow);

@@ -448,6 +448,15 @@ HRESULT CPVCtrlParameterConfigGrid::SetInitialColumnWidths() {
             QEV_LOG_ERROR(rule.failure);
         }
     }
+    // Every row header is empty when the columns are fitted, so the row header column would be
+    // too narrow for the "*" that an edit puts there later.
+    if (GetRowCount() > 0) {
+        const int marker = CalcWidthForText(1, kColHeader, CPVDirtyRowHeaderCell::kDirtyMark) + 1;
+        if (GetColWidth(kColHeader) < marker &&
+            !SetColWidth(kColHeader, kColHeader, marker, nullptr, kUpdateNow)) {
+            QEV_LOG_ERROR(L"Error: Failed to set Row Header initial column width");
+        }
+    }
     return S_OK;
 }
 

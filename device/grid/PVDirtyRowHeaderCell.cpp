@@ -4,12 +4,6 @@
 #include "platform/logger/QevLog.h"
 #include "PVGrid/grid/CellControlIds.h"
 
-namespace {
-
-constexpr wchar_t kDirtyMark[] = L"*";
-
-} // namespace
-
 CPVDirtyRowHeaderCell::CPVDirtyRowHeaderCell(CGridWnd* grid, ROWCOL row)
     : CRowHeaderCell(pvgrid::kCtrlKitHeader, grid, row, 0, nullptr, nullptr, kValueKindText, L"",
                      kAlignCenter, kAlignVCenter) {}

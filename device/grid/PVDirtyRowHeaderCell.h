@@ -9,6 +9,8 @@
 
 class CPVDirtyRowHeaderCell final : public CRowHeaderCell, public IDirty {
 public:
+    static constexpr wchar_t kDirtyMark[] = L"*";
+
     CPVDirtyRowHeaderCell(CGridWnd* grid, ROWCOL row);
     ~CPVDirtyRowHeaderCell() override;
 

@@ -25,17 +25,19 @@ constexpr int kHeightDlu = 14;
 constexpr int kEditHeightDlu = 12;
 constexpr int kComboListDlu = 100;
 
+// Alt and a letter reaches a page's control before the bench's, so the bench takes only letters that
+// no page of either family uses; where none is left in its text, a button has no mnemonic.
 constexpr CBenchControl kControls[] = {
-    {kIdBenchOnline, Kind::Button, L"Go &Online", 0, 48},
+    {kIdBenchOnline, Kind::Button, L"Go Online", 0, 48},
     {kIdBenchMotorLabel, Kind::Label, L"Motor:", kGroupGap, 24},
-    {kIdBenchStart, Kind::Button, L"&Start", kGap, 32},
-    {kIdBenchStop, Kind::Button, L"S&top", kGap, 32},
+    {kIdBenchStart, Kind::Button, L"Start", kGap, 32},
+    {kIdBenchStop, Kind::Button, L"Stop", kGap, 32},
     {kIdBenchWarn, Kind::Button, L"&Warn", kGap, 32},
     {kIdBenchTripLabel, Kind::Label, L"Trip:", kGroupGap, 18},
     {kIdBenchTripCombo, Kind::Combo, L"", kGap, 80},
-    {kIdBenchTrip, Kind::Button, L"Tr&ip", kGap, 32},
-    {kIdBenchReset, Kind::Button, L"&Reset", kGap, 32},
-    {kIdBenchCable, Kind::Button, L"Pull &Cable", kGroupGap, 48},
+    {kIdBenchTrip, Kind::Button, L"Trip", kGap, 32},
+    {kIdBenchReset, Kind::Button, L"Reset", kGap, 32},
+    {kIdBenchCable, Kind::Button, L"Pull Cable", kGroupGap, 48},
     {kIdBenchSetLabel, Kind::Label, L"Set on device: parameter", kGroupGap, 86},
     {kIdBenchParameter, Kind::Edit, L"", kGap, 22},
     {kIdBenchValueLabel, Kind::Label, L"value", kGap, 20},
@@ -193,8 +195,8 @@ void CBenchRow::Outcome(const COutcome& outcome, const std::wstring& done) {
 
 void CBenchRow::Update() {
     const CSimulatedStarter& starter = m_host.Starter();
-    ::SetDlgItemTextW(m_parent, kIdBenchOnline, starter.IsOnline() ? L"Go &Offline" : L"Go &Online");
-    ::SetDlgItemTextW(m_parent, kIdBenchCable, starter.IsCableConnected() ? L"Pull &Cable" : L"Plug &Cable");
+    ::SetDlgItemTextW(m_parent, kIdBenchOnline, starter.IsOnline() ? L"Go Offline" : L"Go Online");
+    ::SetDlgItemTextW(m_parent, kIdBenchCable, starter.IsCableConnected() ? L"Pull Cable" : L"Plug Cable");
 }
 
 std::wstring CBenchRow::Text(UINT id) const {

@@ -193,7 +193,8 @@ void CPropertyFrame::CreateControls() {
                    WS_TABSTOP | TVS_SHOWSELALWAYS | TVS_FULLROWSELECT | TVS_DISABLEDRAGDROP, kIdPageTree);
     m_pageArea = child(WS_EX_CONTROLPARENT, kPageAreaClass, L"", WS_CLIPCHILDREN, kIdPageArea);
     child(0, L"STATIC", L"", SS_ETCHEDHORZ, kIdSeparator);
-    child(0, L"STATIC", L"Controller &mode:", SS_LEFT | SS_CENTERIMAGE, kIdModeLabel);
+    // Like the bench's, the frame's mnemonics keep clear of every letter that a page uses.
+    child(0, L"STATIC", L"Controller mode:", SS_LEFT | SS_CENTERIMAGE, kIdModeLabel);
     m_modeCombo = child(0, WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kIdModeCombo);
     for (const CModeName& mode : kModes) {
         ::SendMessageW(m_modeCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(mode.name));
@@ -201,7 +202,7 @@ void CPropertyFrame::CreateControls() {
     ::SendMessageW(m_modeCombo, CB_SETCURSEL, static_cast<WPARAM>(m_host.State()->TarvelMode()), 0);
     child(0, WC_BUTTONW, L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
     child(0, WC_BUTTONW, L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
-    child(0, WC_BUTTONW, L"&Apply", WS_TABSTOP | BS_PUSHBUTTON | WS_DISABLED, kIdApply);
+    child(0, WC_BUTTONW, L"Appl&y", WS_TABSTOP | BS_PUSHBUTTON | WS_DISABLED, kIdApply);
     child(0, WC_BUTTONW, L"Help", WS_TABSTOP | BS_PUSHBUTTON, IDHELP);
     m_status = child(0, STATUSCLASSNAMEW, L"", 0, kIdStatusBar);
     m_bench = std::make_unique<CBenchRow>(
@@ -751,6 +752,17 @@ LRESULT CPropertyFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kMsgDefinitionChanged:
         AfterModuleDefinitionChange();
         return 0;
+    case WM_NEXTDLGCTL: {
+        // The dialog manager asks the frame to move the focus, as a dialog would: for a label's
+        // mnemonic it names the label, then asks for the control after it.
+        const HWND next = lParam != 0
+                              ? reinterpret_cast<HWND>(wParam)
+                              : ::GetNextDlgTabItem(m_window, ::GetFocus(), wParam != 0 ? TRUE : FALSE);
+        if (next) {
+            ::SetFocus(next);
+        }
+        return 0;
+    }
     case WM_TIMER:
         if (wParam == kBenchTimer) {
             OnBenchTimer();

@@ -12,6 +12,7 @@
 #include "PVGrid/grid/CellControlIds.h"
 #include "tests/pvgrid/GridFixture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,6 +262,58 @@ TEST_F(ParameterGridTest, ARefusedValueNamesTheParameterAndStaysForTheUser) {
     ROWCOL col = 0;
     ASSERT_TRUE(m_grid.GetCurrentCell(row, col));
     EXPECT_EQ(row, Row(kOlWarnAbove));
+}
+
+TEST_F(ParameterGridTest, TheRowHeaderColumnHoldsTheEditMarkThroughSizingFilteringAndRefreshes) {
+    // The mark at the row header's font, with the kit's text margin on either side.
+    const HDC dc = ::GetDC(m_gridWindow);
+    const HGDIOBJ font = ::SelectObject(dc, m_grid.LoadFont(m_grid.LookupStyleRowCol(1, 0)));
+    SIZE mark{};
+    ASSERT_TRUE(::GetTextExtentPoint32W(dc, L"*", 1, &mark));
+    ::SelectObject(dc, font);
+    ::ReleaseDC(m_gridWindow, dc);
+    CString allGroups;
+    m_grid.GetNoFilterText(&allGroups);
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"shown",
+         [] {
+         }},
+        {"fitted to its rows",
+         [this] {
+             m_grid.SizeToAllRows();
+         }},
+        {"a group chosen",
+         [this] {
+             m_grid.SetFilter(L"group 1", 1);
+         }},
+        {"all groups again",
+         [&] {
+             m_grid.SetFilter(allGroups, 0);
+         }},
+        {"refreshed",
+         [this] {
+             ASSERT_EQ(S_OK, m_grid.Refresh());
+         }},
+        {"refreshed online",
+         [this] {
+             SetMode(kTarvelModeOnline);
+             ASSERT_EQ(S_OK, m_grid.Refresh());
+         }},
+        {"edited",
+         [this] {
+             Edit(kOlWarnAbove, L"90");
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        Pump();
+        EXPECT_GE(m_grid.GetColWidth(CPVCtrlParameterConfigGrid::kColHeader), mark.cx + 4);
+    }
+    EXPECT_EQ(Mark(kOlWarnAbove), L"*");
 }
 
 TEST_F(ParameterGridTest, AnEditInARowTheGroupHidesIsStillCheckedAndWritten) {

@@ -390,11 +390,25 @@ TEST_F(T65StatusTest, TheBrakeOptionShowsTheBrakesStateBesideTheRunStatus) {
     EXPECT_EQ(ItemRect(IDC_T65_OUTPUT_FREQ).left, ItemRect(IDC_T65_BRAKE_LAYOUT_FREQ).left);
     EXPECT_EQ(ItemRect(IDC_RUN_STATUS_TEXT2).left, ItemRect(IDC_RUN_STATUS_TEXT).left);
     EXPECT_EQ(ItemRect(IDC_FAULT_STATUS_LINK).left, ItemRect(IDC_RUN_STATUS_TEXT).left);
+    // A read-out between the run status and the output frequency, level with the frequency's label
+    // and display.
+    const RECT label = ItemRect(IDC_T65_BRAKE_LABEL);
+    const RECT state = ItemRect(IDC_T65_BRAKE_STATE);
+    const RECT frequency = ItemRect(IDC_T65_OUTPUT_FREQ);
+    EXPECT_EQ(label.left, state.left);
+    EXPECT_GT(label.left, ItemRect(IDC_RUN_STATUS_TEXT).right);
+    EXPECT_LT(label.right, ItemRect(IDC_T65_OUTPUT_FREQ_LABEL).left);
+    EXPECT_EQ(label.top, ItemRect(IDC_T65_OUTPUT_FREQ_LABEL).top);
+    EXPECT_NEAR((state.top + state.bottom) / 2, (frequency.top + frequency.bottom) / 2, 1);
 
     ASSERT_TRUE(m_bench.StartMotor().Succeeded());
     m_bench.Advance(1000);
     Tick();
     EXPECT_EQ(Text(IDC_T65_BRAKE_STATE), L"Released");
+    ASSERT_TRUE(m_bench.Trip(1).Succeeded());
+    Tick();
+    EXPECT_EQ(Text(IDC_RUN_STATUS_TEXT), ResourceText(IDS_RUN_FAULTED));
+    EXPECT_EQ(OverlappingItems(), std::vector<std::wstring>{});
 }
 
 TEST_F(T65StatusTest, OfflineTheFirstLayoutAndNoDataWithoutADeviceRead) {
