@@ -6,6 +6,7 @@
 #include "include/host/IModule.h"
 #include "include/host/IPVParent.h"
 #include "include/host/IVelquorInfo.h"
+#include "platform/classlib/DataExchange.h"
 #include "platform/classlib/ModuleState.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
@@ -61,6 +62,18 @@ CPVPageVelquorBase::~CPVPageVelquorBase() {
     m_tooltipRelay.clear();
     m_backgroundRects.clear();
     ReleaseDeviceObjects();
+}
+
+void CPVPageVelquorBase::ExchangeControls(CDataExchange* dx, std::span<const ControlTie> ties) {
+    for (const ControlTie& tie : ties) {
+        DDX_Control(dx, static_cast<int>(tie.id), tie.window);
+    }
+}
+
+void CPVPageVelquorBase::AddControlsToList(std::initializer_list<IPVCtrl*> controls) {
+    for (IPVCtrl* control : controls) {
+        (void)AddControlToList(control);
+    }
 }
 
 void CPVPageVelquorBase::ReleaseDeviceObjects() {

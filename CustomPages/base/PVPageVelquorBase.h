@@ -17,8 +17,11 @@
 #include "pvconfigcomponents/labels/PVCtrlHyperLinkBtn.h"
 #include "pvconfigcomponents/panel/PeriodicEventControl.h"
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
+class CDataExchange;
 class CDC;
 class CPromptInfo;
 class CPSCorrelateEventSink;
@@ -61,6 +64,16 @@ public:
     HRESULT OnPeriodicEvent() override;
 
 protected:
+    // A control of the template and the object that subclasses it.
+    struct ControlTie {
+        UINT id;
+        CWnd& window;
+    };
+    // Subclasses the controls in the order given.
+    static void ExchangeControls(CDataExchange* dx, std::span<const ControlTie> ties);
+    // Lists the page's configuration controls in the order in which it refreshes, validates and saves.
+    void AddControlsToList(std::initializer_list<IPVCtrl*> controls);
+
     // One read of the page's device data.
     virtual HRESULT RefreshData(CPromptInfo* prompt) = 0;
     virtual void OnCtrlSaved(UINT controlId);

@@ -485,38 +485,6 @@ HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMaxValueInt64(LONGLONG* out,
     return ReadLimit(kFieldMax, out, prompt);
 }
 
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMinValueText(CString&, int, CPromptInfo*) {
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMinValueLong(long*, CPromptInfo*) {
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMinValueFloat(float*, CPromptInfo*) {
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMinValueDecimalText(CString&, int, int, CPromptInfo*) {
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMaxValueText(CString&, int, CPromptInfo*) {
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMaxValueLong(long*, CPromptInfo*) {
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMaxValueFloat(float*, CPromptInfo*) {
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetVelquorParam::GetMaxValueDecimalText(CString&, int, int, CPromptInfo*) {
-    return S_OK;
-}
-
 HRESULT CPVGetSetVelquorParam::Test(BSTR text, const VARIANT& value, CPromptInfo* prompt) {
     const HRESULT hr = m_spAdapter->TestValue(m_parameter, text, &value, prompt);
     if (FAILED(hr) && prompt) {

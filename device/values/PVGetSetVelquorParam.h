@@ -42,18 +42,20 @@ public:
                                                   CPromptInfo* prompt) override;
 
     // The limits the grid shows come from the parameter data; these forms succeed without an answer.
-    HRESULT STDMETHODCALLTYPE GetMinValueText(CString& out, int valueKind, CPromptInfo* prompt) override;
+    HRESULT STDMETHODCALLTYPE GetMinValueText(CString&, int, CPromptInfo*) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetMinValueInt64(LONGLONG* out, CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE GetMinValueLong(long* out, CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE GetMinValueFloat(float* out, CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE GetMinValueDecimalText(CString& out, int decimalPlaces, int valueKind,
-                                                     CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE GetMaxValueText(CString& out, int valueKind, CPromptInfo* prompt) override;
+    HRESULT STDMETHODCALLTYPE GetMinValueLong(long*, CPromptInfo*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetMinValueFloat(float*, CPromptInfo*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetMinValueDecimalText(CString&, int, int, CPromptInfo*) override {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetMaxValueText(CString&, int, CPromptInfo*) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetMaxValueInt64(LONGLONG* out, CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE GetMaxValueLong(long* out, CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE GetMaxValueFloat(float* out, CPromptInfo* prompt) override;
-    HRESULT STDMETHODCALLTYPE GetMaxValueDecimalText(CString& out, int decimalPlaces, int valueKind,
-                                                     CPromptInfo* prompt) override;
+    HRESULT STDMETHODCALLTYPE GetMaxValueLong(long*, CPromptInfo*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetMaxValueFloat(float*, CPromptInfo*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetMaxValueDecimalText(CString&, int, int, CPromptInfo*) override {
+        return S_OK;
+    }
 
     HRESULT STDMETHODCALLTYPE InitializationIsValid() override;
 

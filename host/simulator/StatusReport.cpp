@@ -87,6 +87,13 @@ private:
         ++m_at;
     }
 
+    // Runs the steps in turn up to the first that fails, and answers the last outcome.
+    template <class... Steps> static COutcome InOrder(Steps&&... steps) {
+        COutcome outcome = COutcome::Ok();
+        static_cast<void>(((outcome = steps()) && ...));
+        return outcome;
+    }
+
     COutcome Malformed(const std::wstring& what) const {
         return COutcome::Refuse(E_INVALIDARG, L"The report script is malformed at line " +
                                                   std::to_wstring(m_line) + L", column " +
@@ -199,11 +206,8 @@ private:
         if (Identifier() != L"bShowStatus") {
             return Malformed(L"the script begins with bShowStatus");
         }
-        COutcome outcome = Expect(L"=");
-        if (outcome) {
-            outcome = Boolean(parsed.showStatus);
-        }
-        return outcome ? Expect(L";") : outcome;
+        return InOrder([&] { return Expect(L"="); }, [&] { return Boolean(parsed.showStatus); },
+                       [&] { return Expect(L";"); });
     }
 
     COutcome ReadStatement(ReportScript& parsed) {
@@ -213,10 +217,7 @@ private:
                 return Malformed(L"bIsMvnEnabled belongs once to a status report");
             }
             bool enabled = false;
-            COutcome outcome = Expect(L"=");
-            if (outcome) {
-                outcome = Boolean(enabled);
-            }
+            COutcome outcome = InOrder([&] { return Expect(L"="); }, [&] { return Boolean(enabled); });
             parsed.logicEnabled = enabled;
             return outcome ? Expect(L";") : outcome;
         }
@@ -236,13 +237,8 @@ private:
             return Malformed(L"cnt++ expected");
         }
         if (outcome) {
-            outcome = Expect(L"++");
-        }
-        if (outcome) {
-            outcome = Expect(L",");
-        }
-        if (outcome) {
-            outcome = Text(value.name);
+            outcome = InOrder([&] { return Expect(L"++"); }, [&] { return Expect(L","); },
+                              [&] { return Text(value.name); });
         }
         if (!outcome) {
             return outcome;
@@ -259,16 +255,9 @@ private:
             return Malformed(value.name + L" is given twice");
         }
         value.isText = known && known->isText;
-        outcome = Expect(L",");
-        if (outcome) {
-            outcome = value.isText ? Text(value.text) : Number(value.number);
-        }
-        if (outcome) {
-            outcome = Expect(L")");
-        }
-        if (outcome) {
-            outcome = Expect(L";");
-        }
+        outcome = InOrder([&] { return Expect(L","); },
+                          [&] { return value.isText ? Text(value.text) : Number(value.number); },
+                          [&] { return Expect(L")"); }, [&] { return Expect(L";"); });
         if (outcome) {
             parsed.values.push_back(std::move(value));
         }
@@ -280,36 +269,15 @@ private:
             return Malformed(L"trip records belong to a status report");
         }
         ReportSnapshot snapshot;
-        COutcome outcome = Expect(L"(");
-        if (outcome) {
-            outcome = Number(snapshot.index);
-        }
+        COutcome outcome = InOrder([&] { return Expect(L"("); }, [&] { return Number(snapshot.index); });
         if (outcome && snapshot.index != static_cast<long long>(parsed.snapshots.size())) {
             return Malformed(L"trip record " + std::to_wstring(parsed.snapshots.size()) + L" expected");
         }
         if (outcome) {
-            outcome = Expect(L",");
-        }
-        if (outcome) {
-            outcome = Number(snapshot.code);
-        }
-        if (outcome) {
-            outcome = Expect(L",");
-        }
-        if (outcome) {
-            outcome = Text(snapshot.text);
-        }
-        if (outcome) {
-            outcome = Expect(L",");
-        }
-        if (outcome) {
-            outcome = Text(snapshot.description);
-        }
-        if (outcome) {
-            outcome = Expect(L")");
-        }
-        if (outcome) {
-            outcome = Expect(L";");
+            outcome = InOrder([&] { return Expect(L","); }, [&] { return Number(snapshot.code); },
+                              [&] { return Expect(L","); }, [&] { return Text(snapshot.text); },
+                              [&] { return Expect(L","); }, [&] { return Text(snapshot.description); },
+                              [&] { return Expect(L")"); }, [&] { return Expect(L";"); });
         }
         if (outcome) {
             parsed.snapshots.push_back(std::move(snapshot));

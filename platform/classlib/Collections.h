@@ -15,14 +15,11 @@ public:
     [[nodiscard]] BOOL IsEmpty() const noexcept { return m_items.empty(); }
     // New elements are zero.
     void SetSize(INT_PTR size) { m_items.resize(static_cast<std::size_t>(size < 0 ? 0 : size)); }
-    void RemoveAll() noexcept { m_items.clear(); }
 
     [[nodiscard]] T GetAt(INT_PTR index) const { return m_items.at(Index(index)); }
     void SetAt(INT_PTR index, T value) { m_items.at(Index(index)) = value; }
     T& operator[](INT_PTR index) { return m_items.at(Index(index)); }
     T operator[](INT_PTR index) const { return m_items.at(Index(index)); }
-    [[nodiscard]] T* GetData() noexcept { return m_items.data(); }
-    [[nodiscard]] const T* GetData() const noexcept { return m_items.data(); }
 
     // Answers the index of the new element.
     INT_PTR Add(T value) {

@@ -19,7 +19,6 @@ public:
     HICON SetIcon(HICON icon) {
         return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
     }
-    [[nodiscard]] HICON GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
     HBITMAP SetBitmap(HBITMAP bitmap) {
         return reinterpret_cast<HBITMAP>(
             SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
@@ -37,10 +36,6 @@ public:
     // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
     [[nodiscard]] int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
     void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
-    [[nodiscard]] UINT GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
-    void SetState(BOOL highlight) { SendMessage(BM_SETSTATE, static_cast<WPARAM>(highlight)); }
-    [[nodiscard]] UINT GetButtonStyle() const { return GetStyle() & 0xffff; }
-    void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
     HBITMAP SetBitmap(HBITMAP bitmap) {
         return reinterpret_cast<HBITMAP>(
             SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
@@ -50,9 +45,6 @@ public:
     }
     HICON SetIcon(HICON icon) {
         return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
-    }
-    [[nodiscard]] HICON GetIcon() const {
-        return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON));
     }
 };
 
@@ -80,38 +72,15 @@ public:
     // Start in the low word, end in the high word.
     [[nodiscard]] DWORD GetSel() const { return static_cast<DWORD>(SendMessage(EM_GETSEL)); }
     void SetLimitText(UINT limit) { SendMessage(EM_SETLIMITTEXT, limit); }
-    void LimitText(int limit = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit)); }
-    [[nodiscard]] UINT GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
     void ReplaceSel(LPCWSTR text, BOOL canUndo = FALSE) {
         SendMessage(EM_REPLACESEL, static_cast<WPARAM>(canUndo), reinterpret_cast<LPARAM>(text));
     }
     BOOL SetReadOnly(BOOL readOnly = TRUE) {
         return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly));
     }
-    [[nodiscard]] int LineFromChar(int index = -1) const {
-        return static_cast<int>(SendMessage(EM_LINEFROMCHAR, static_cast<WPARAM>(index)));
-    }
-    [[nodiscard]] int LineIndex(int line = -1) const {
-        return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(line)));
-    }
-    [[nodiscard]] int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
-    [[nodiscard]] CPoint PosFromChar(UINT index) const {
-        const LRESULT packed = SendMessage(EM_POSFROMCHAR, index);
-        return CPoint(static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed)));
-    }
-    // The character index in the low word and the line in the high word.
-    [[nodiscard]] int CharFromPos(CPoint point) const {
-        return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(point.x, point.y)));
-    }
-    void SetMargins(UINT left, UINT right) {
-        SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(left, right));
-    }
-    void SetPasswordChar(wchar_t ch) { SendMessage(EM_SETPASSWORDCHAR, ch); }
     [[nodiscard]] BOOL GetModify() const { return static_cast<BOOL>(SendMessage(EM_GETMODIFY)); }
     void SetModify(BOOL modified = TRUE) { SendMessage(EM_SETMODIFY, static_cast<WPARAM>(modified)); }
-    [[nodiscard]] BOOL CanUndo() const { return static_cast<BOOL>(SendMessage(EM_CANUNDO)); }
     BOOL Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO)); }
-    void EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER); }
     void Clear() { SendMessage(WM_CLEAR); }
     void Copy() { SendMessage(WM_COPY); }
     void Cut() { SendMessage(WM_CUT); }
@@ -142,10 +111,6 @@ public:
     int AddString(LPCWSTR text) {
         return static_cast<int>(SendMessage(TMessages::kAddString, 0, reinterpret_cast<LPARAM>(text)));
     }
-    int InsertString(int index, LPCWSTR text) {
-        return static_cast<int>(SendMessage(TMessages::kInsertString, static_cast<WPARAM>(index),
-                                            reinterpret_cast<LPARAM>(text)));
-    }
     int DeleteString(UINT index) { return static_cast<int>(SendMessage(TMessages::kDeleteString, index)); }
     void ResetContent() { SendMessage(TMessages::kResetContent); }
     [[nodiscard]] int GetCount() const { return static_cast<int>(SendMessage(TMessages::kGetCount)); }
@@ -165,11 +130,6 @@ public:
     }
     [[nodiscard]] void* GetItemDataPtr(int index) const {
         return reinterpret_cast<void*>(GetItemData(index));
-    }
-    // The search starts after startAfter; -1 searches the whole list.
-    [[nodiscard]] int FindString(int startAfter, LPCWSTR text) const {
-        return static_cast<int>(SendMessage(TMessages::kFindString, static_cast<WPARAM>(startAfter),
-                                            reinterpret_cast<LPARAM>(text)));
     }
     [[nodiscard]] int FindStringExact(int startAfter, LPCWSTR text) const {
         return static_cast<int>(SendMessage(TMessages::kFindStringExact, static_cast<WPARAM>(startAfter),
@@ -196,27 +156,7 @@ public:
     void GetLBText(int index, CString& text) const;
     void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
     [[nodiscard]] BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
-    void GetDroppedControlRect(LPRECT rect) const {
-        SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect));
-    }
     int SetDroppedWidth(UINT width) { return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, width)); }
-    [[nodiscard]] int GetDroppedWidth() const { return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH)); }
-    // Index -1 is the selection field.
-    int SetItemHeight(int index, UINT height) {
-        return static_cast<int>(
-            SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height)));
-    }
-    [[nodiscard]] int GetItemHeight(int index) const {
-        return static_cast<int>(SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
-    }
-    // Start in the low word, end in the high word.
-    [[nodiscard]] DWORD GetEditSel() const { return static_cast<DWORD>(SendMessage(CB_GETEDITSEL)); }
-    BOOL SetEditSel(int start, int end) {
-        return static_cast<BOOL>(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end)));
-    }
-    BOOL LimitText(int limit) {
-        return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(limit)));
-    }
     void Clear() { SendMessage(WM_CLEAR); }
     void Copy() { SendMessage(WM_COPY); }
     void Cut() { SendMessage(WM_CUT); }
@@ -242,26 +182,6 @@ public:
     }
     int SetSel(int index, BOOL select = TRUE) {
         return static_cast<int>(SendMessage(LB_SETSEL, static_cast<WPARAM>(select), index));
-    }
-    [[nodiscard]] int GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
-    int GetSelItems(int maxItems, LPINT items) const {
-        return static_cast<int>(
-            SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(maxItems), reinterpret_cast<LPARAM>(items)));
-    }
-    [[nodiscard]] int GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
-    int SetTopIndex(int index) {
-        return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index)));
-    }
-    int SetItemHeight(int index, UINT height) {
-        return static_cast<int>(
-            SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height)));
-    }
-    [[nodiscard]] int GetItemHeight(int index) const {
-        return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
-    }
-    int GetItemRect(int index, LPRECT rect) const {
-        return static_cast<int>(
-            SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
     }
     // The nearest item; outside tells whether the point lies beyond the items.
 };
@@ -300,34 +220,7 @@ public:
 class CSpinButtonCtrl : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-    CWnd* SetBuddy(CWnd* buddy) {
-        return FromHandle(reinterpret_cast<HWND>(
-            SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy->GetSafeHwnd()))));
-    }
-    [[nodiscard]] CWnd* GetBuddy() const {
-        return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
-    }
     void SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper); }
-    void GetRange32(int& lower, int& upper) const {
-        SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
-    }
-    // Answers the previous position.
-    int SetPos32(int position) { return static_cast<int>(SendMessage(UDM_SETPOS32, 0, position)); }
-    // error, when given, tells whether the buddy's text was not a valid position.
-    [[nodiscard]] int GetPos32(BOOL* error = nullptr) const {
-        return static_cast<int>(SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(error)));
-    }
-    // 10 or 16; answers the previous base.
-    int SetBase(int base) { return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(base))); }
-    [[nodiscard]] UINT GetBase() const { return static_cast<UINT>(SendMessage(UDM_GETBASE)); }
-    BOOL SetAccel(int count, UDACCEL* accelerations) {
-        return static_cast<BOOL>(
-            SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accelerations)));
-    }
-    UINT GetAccel(int count, UDACCEL* accelerations) const {
-        return static_cast<UINT>(
-            SendMessage(UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accelerations)));
-    }
 };
 
 class CToolTipCtrl : public CWnd {
@@ -344,8 +237,6 @@ public:
     void Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(activate)); }
     void UpdateTipText(LPCWSTR text, CWnd* wnd, UINT_PTR toolId = 0);
     int SetMaxTipWidth(int width) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, width)); }
-    void Pop() { SendMessage(TTM_POP); }
-    [[nodiscard]] int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
     void SetDelayTime(DWORD which, int milliseconds) {
         SendMessage(TTM_SETDELAYTIME, which, MAKELPARAM(milliseconds, 0));
     }

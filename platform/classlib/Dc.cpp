@@ -76,10 +76,6 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
         static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr)));
 }
 
-CGdiObject* CDC::SelectStockObject(int index) {
-    return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index)));
-}
-
 void CDC::FillSolidRect(const RECT* rect, COLORREF color) noexcept {
     const COLORREF previous = ::SetBkColor(m_hDC, color);
     ::ExtTextOutW(m_hDC, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
@@ -123,24 +119,6 @@ CPoint CDC::SetWindowOrg(int x, int y) noexcept {
     POINT previous{};
     ::SetWindowOrgEx(m_hDC, x, y, &previous);
     return previous;
-}
-
-CPoint CDC::GetWindowOrg() const noexcept {
-    POINT origin{};
-    ::GetWindowOrgEx(m_hDC, &origin);
-    return origin;
-}
-
-CPoint CDC::SetViewportOrg(int x, int y) noexcept {
-    POINT previous{};
-    ::SetViewportOrgEx(m_hDC, x, y, &previous);
-    return previous;
-}
-
-CPoint CDC::GetViewportOrg() const noexcept {
-    POINT origin{};
-    ::GetViewportOrgEx(m_hDC, &origin);
-    return origin;
 }
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd->m_hWnd) {

@@ -48,18 +48,12 @@ public:
         return ::SelectClipRgn(m_hDC, region ? static_cast<HRGN>(*region) : nullptr);
     }
     HGDIOBJ SelectObject(HGDIOBJ object) noexcept { return ::SelectObject(m_hDC, object); }
-    CGdiObject* SelectStockObject(int index);
     int SelectClipRgn(CRgn* region) noexcept { return SelectObject(region); }
 
     // Drawing.
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                 DWORD rop) noexcept {
         return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY, rop);
-    }
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
-                    int sourceWidth, int sourceHeight, DWORD rop) noexcept {
-        return ::StretchBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY,
-                            sourceWidth, sourceHeight, rop);
     }
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop) noexcept {
         return ::PatBlt(m_hDC, x, y, width, height, rop);
@@ -102,7 +96,6 @@ public:
     BOOL DrawFrameControl(RECT* rect, UINT type, UINT state) noexcept {
         return ::DrawFrameControl(m_hDC, rect, type, state);
     }
-    BOOL DrawIcon(int x, int y, HICON icon) noexcept { return ::DrawIcon(m_hDC, x, y, icon); }
 
     // Text.
     int DrawText(LPCWSTR text, int count, RECT* rect, UINT format) noexcept {
@@ -131,7 +124,6 @@ public:
     [[nodiscard]] CSize GetTextExtent(const CString& text) const noexcept {
         return GetTextExtent(text.GetString(), text.GetLength());
     }
-    BOOL GetTextMetrics(TEXTMETRICW* metrics) const noexcept { return ::GetTextMetricsW(m_hDC, metrics); }
     COLORREF SetTextColor(COLORREF color) noexcept { return ::SetTextColor(m_hDC, color); }
     [[nodiscard]] COLORREF GetTextColor() const noexcept { return ::GetTextColor(m_hDC); }
     COLORREF SetBkColor(COLORREF color) noexcept { return ::SetBkColor(m_hDC, color); }
@@ -148,9 +140,6 @@ public:
     int IntersectClipRect(const RECT* rect) noexcept {
         return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom);
     }
-    int ExcludeClipRect(const RECT* rect) noexcept {
-        return ::ExcludeClipRect(m_hDC, rect->left, rect->top, rect->right, rect->bottom);
-    }
     void LPtoDP(LPPOINT points, int count = 1) const noexcept { ::LPtoDP(m_hDC, points, count); }
     void LPtoDP(LPRECT rect) const noexcept { ::LPtoDP(m_hDC, reinterpret_cast<LPPOINT>(rect), 2); }
     void DPtoLP(LPPOINT points, int count = 1) const noexcept { ::DPtoLP(m_hDC, points, count); }
@@ -165,9 +154,6 @@ public:
     CSize SetViewportExt(SIZE size) noexcept { return SetViewportExt(size.cx, size.cy); }
     CPoint SetWindowOrg(int x, int y) noexcept;
     CPoint SetWindowOrg(POINT point) noexcept { return SetWindowOrg(point.x, point.y); }
-    [[nodiscard]] CPoint GetWindowOrg() const noexcept;
-    CPoint SetViewportOrg(int x, int y) noexcept;
-    [[nodiscard]] CPoint GetViewportOrg() const noexcept;
 };
 
 // The DC of WM_PAINT: BeginPaint when made, EndPaint when gone.

@@ -55,11 +55,6 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     return dialogTemplate ? CreateFromTemplate(dialogTemplate, parent ? parent->m_hWnd : nullptr) : FALSE;
 }
 
-BOOL CDialog::CreateIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent) {
-    m_pParentWnd = parent;
-    return CreateFromTemplate(dialogTemplate, parent ? parent->m_hWnd : nullptr);
-}
-
 BOOL CDialog::CreateFromTemplate(const DLGTEMPLATE* dialogTemplate, HWND parent) {
     if (m_hWnd) {
         QEV_LOG_ERROR(L"dialog object is already attached");
@@ -199,12 +194,6 @@ BOOL CDialog::OnCommandHelp(WPARAM, LPARAM lParam) {
         return FALSE;
     }
     return app->ShowHelp(m_hWnd, context);
-}
-
-void CDialog::GotoDlgCtrl(CWnd* control) {
-    if (control) {
-        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE);
-    }
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {

@@ -15,12 +15,10 @@ public:
 
     // Modeless, from the template in the module's current resource handle.
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
-    BOOL CreateIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent = nullptr);
     // Disables the owner while the dialog runs and answers the code given to EndDialog, -1 when the
     // dialog could not be made.
     virtual INT_PTR DoModal();
     void EndDialog(int result);
-    [[nodiscard]] bool IsModal() const noexcept { return m_bInModalLoop; }
 
     // The default fills the controls with UpdateData(FALSE); TRUE lets the focus go to the first control.
     virtual BOOL OnInitDialog();
@@ -34,13 +32,6 @@ public:
     virtual BOOL OnCommandHelp(WPARAM wParam, LPARAM lParam);
 
     [[nodiscard]] UINT GetTemplateId() const noexcept { return m_nIDTemplate; }
-    void SetDefID(UINT id) { ::SendMessageW(m_hWnd, DM_SETDEFID, id, 0); }
-    [[nodiscard]] DWORD GetDefID() const {
-        return static_cast<DWORD>(::SendMessageW(m_hWnd, DM_GETDEFID, 0, 0));
-    }
-    void GotoDlgCtrl(CWnd* control);
-    void NextDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
-    void PrevDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
 
     // Keyboard and mouse input to the dialog or its controls goes through IsDialogMessage, so that a
     // modeless dialog inside another window's loop gets its own Tab and arrow navigation.

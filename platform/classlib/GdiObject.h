@@ -24,7 +24,6 @@ public:
     [[nodiscard]] HGDIOBJ Detach() noexcept;
     BOOL DeleteObject() noexcept;
     int GetObject(int size, void* buffer) const noexcept { return ::GetObjectW(m_hObject, size, buffer); }
-    BOOL CreateStockObject(int index) noexcept { return Attach(::GetStockObject(index)); }
 
     static CGdiObject* FromHandle(HGDIOBJ object);
 };
@@ -90,9 +89,6 @@ public:
     operator HRGN() const noexcept { return static_cast<HRGN>(m_hObject); }
     BOOL CreateRectRgn(int l, int t, int r, int b) noexcept { return Attach(::CreateRectRgn(l, t, r, b)); }
     BOOL CreateRectRgnIndirect(const RECT* rect) noexcept { return Attach(::CreateRectRgnIndirect(rect)); }
-    BOOL CreateEllipticRgnIndirect(const RECT* rect) noexcept {
-        return Attach(::CreateEllipticRgnIndirect(rect));
-    }
     BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode) noexcept {
         return Attach(::CreatePolygonRgn(points, count, fillMode));
     }
@@ -104,12 +100,7 @@ public:
     int CombineRgn(const CRgn* a, const CRgn* b, int mode) noexcept {
         return ::CombineRgn(*this, *a, b ? static_cast<HRGN>(*b) : nullptr, mode);
     }
-    int CopyRgn(const CRgn* source) noexcept { return ::CombineRgn(*this, *source, nullptr, RGN_COPY); }
-    int OffsetRgn(int dx, int dy) noexcept { return ::OffsetRgn(*this, dx, dy); }
     BOOL PtInRegion(int x, int y) const noexcept { return ::PtInRegion(*this, x, y); }
     BOOL PtInRegion(POINT point) const noexcept { return PtInRegion(point.x, point.y); }
-    BOOL RectInRegion(const RECT* rect) const noexcept { return ::RectInRegion(*this, rect); }
-    int GetRgnBox(LPRECT rect) const noexcept { return ::GetRgnBox(*this, rect); }
-    BOOL EqualRgn(const CRgn* other) const noexcept { return ::EqualRgn(*this, *other); }
     static CRgn* FromHandle(HRGN region);
 };

@@ -44,10 +44,6 @@ public:
     }
     constexpr void Offset(POINT point) noexcept { Offset(point.x, point.y); }
     constexpr void Offset(SIZE size) noexcept { Offset(size.cx, size.cy); }
-    constexpr void SetPoint(int newX, int newY) noexcept {
-        x = newX;
-        y = newY;
-    }
 
     constexpr bool operator==(POINT other) const noexcept { return x == other.x && y == other.y; }
     constexpr bool operator!=(POINT other) const noexcept { return !(*this == other); }
@@ -100,7 +96,6 @@ public:
     BOOL IsRectEmpty() const noexcept { return ::IsRectEmpty(this); }
     constexpr BOOL IsRectNull() const noexcept { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     BOOL PtInRect(POINT point) const noexcept { return ::PtInRect(this, point); }
-    BOOL EqualRect(const RECT* rect) const noexcept { return ::EqualRect(this, rect); }
 
     constexpr void SetRect(int l, int t, int r, int b) noexcept {
         left = l;
@@ -108,8 +103,6 @@ public:
         right = r;
         bottom = b;
     }
-    constexpr void SetRectEmpty() noexcept { SetRect(0, 0, 0, 0); }
-    constexpr void CopyRect(const RECT* rect) noexcept { *static_cast<RECT*>(this) = *rect; }
 
     constexpr void OffsetRect(int dx, int dy) noexcept {
         left += dx;
@@ -119,9 +112,6 @@ public:
     }
     constexpr void OffsetRect(POINT point) noexcept { OffsetRect(point.x, point.y); }
     constexpr void OffsetRect(SIZE size) noexcept { OffsetRect(size.cx, size.cy); }
-    constexpr void MoveToXY(int x, int y) noexcept { OffsetRect(x - left, y - top); }
-    constexpr void MoveToX(int x) noexcept { OffsetRect(x - left, 0); }
-    constexpr void MoveToY(int y) noexcept { OffsetRect(0, y - top); }
 
     constexpr void InflateRect(int l, int t, int r, int b) noexcept {
         left -= l;
@@ -143,22 +133,6 @@ public:
 
     BOOL IntersectRect(const RECT* a, const RECT* b) noexcept { return ::IntersectRect(this, a, b); }
     BOOL UnionRect(const RECT* a, const RECT* b) noexcept { return ::UnionRect(this, a, b); }
-    BOOL SubtractRect(const RECT* from, const RECT* what) noexcept {
-        return ::SubtractRect(this, from, what);
-    }
-
-    constexpr void NormalizeRect() noexcept {
-        if (left > right) {
-            const LONG swap = left;
-            left = right;
-            right = swap;
-        }
-        if (top > bottom) {
-            const LONG swap = top;
-            top = bottom;
-            bottom = swap;
-        }
-    }
 
     constexpr bool operator==(const RECT& other) const noexcept {
         return left == other.left && top == other.top && right == other.right && bottom == other.bottom;

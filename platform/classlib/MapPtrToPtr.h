@@ -28,23 +28,9 @@ public:
     void SetAt(void* key, void* value) { m_map[key] = value; }
     void*& operator[](void* key) { return m_map[key]; }
     BOOL RemoveKey(void* key) { return m_map.erase(key) != 0; }
-    void RemoveAll() noexcept { m_map.clear(); }
     [[nodiscard]] INT_PTR GetCount() const noexcept { return static_cast<INT_PTR>(m_map.size()); }
     [[nodiscard]] INT_PTR GetSize() const noexcept { return GetCount(); }
     [[nodiscard]] BOOL IsEmpty() const noexcept { return m_map.empty(); }
-
-    // Iteration in no particular order; the map must not change while it runs.
-    [[nodiscard]] POSITION GetStartPosition() const noexcept {
-        return m_map.empty() ? nullptr : ToPosition(m_map.begin());
-    }
-    void GetNextAssoc(POSITION& position, void*& key, void*& value) const {
-        const auto* entry = reinterpret_cast<const Map::value_type*>(position);
-        key = entry->first;
-        value = entry->second;
-        auto next = m_map.find(entry->first);
-        ++next;
-        position = next == m_map.end() ? nullptr : ToPosition(next);
-    }
 
 private:
     using Map = std::unordered_map<void*, void*>;

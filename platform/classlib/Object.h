@@ -31,10 +31,6 @@ public:
     //   static constexpr CRuntimeClass classCStrings{L"CStrings", &CObject::classCObject};
     //   const CRuntimeClass* GetRuntimeClass() const override { return &classCStrings; }
     [[nodiscard]] virtual const CRuntimeClass* GetRuntimeClass() const { return &classCObject; }
-    // Derived classes without a record of their own may answer just their name.
-    [[nodiscard]] virtual const wchar_t* GetRuntimeClassName() const {
-        return GetRuntimeClass()->m_lpszClassName;
-    }
     [[nodiscard]] bool IsKindOf(const CRuntimeClass* record) const {
         return GetRuntimeClass()->IsDerivedFrom(record);
     }

@@ -53,12 +53,6 @@ public:
         m_text += ch;
         return *this;
     }
-    void Append(const wchar_t* text, int length) {
-        if (text && length > 0) {
-            m_text.append(text, length);
-        }
-    }
-    void AppendChar(wchar_t ch) { m_text += ch; }
 
     // Ordinal comparison: negative, zero or positive.
     [[nodiscard]] int Compare(const wchar_t* other) const noexcept;

@@ -22,7 +22,6 @@ public:
 
     // Help through HtmlHelp rather than WinHelp; the default help file then ends in .chm.
     void EnableHtmlHelp() noexcept { m_bHtmlHelp = true; }
-    [[nodiscard]] bool IsHtmlHelp() const noexcept { return m_bHtmlHelp; }
     // Opens the help file at a context, through the caller's window.
     virtual BOOL ShowHelp(HWND caller, DWORD_PTR context);
 

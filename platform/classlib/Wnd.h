@@ -98,7 +98,6 @@ public:
     }
     void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, rect, erase); }
-    void InvalidateRgn(HRGN region, BOOL erase = TRUE) { ::InvalidateRgn(m_hWnd, region, erase); }
     void ValidateRect(const RECT* rect) { ::ValidateRect(m_hWnd, rect); }
     void UpdateWindow() { ::UpdateWindow(m_hWnd); }
     BOOL RedrawWindow(const RECT* update = nullptr, HRGN region = nullptr,
@@ -118,26 +117,10 @@ public:
     static CWnd* GetCapture() { return FromHandle(::GetCapture()); }
     static CWnd* GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
     [[nodiscard]] CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-    CWnd* SetParent(CWnd* parent) {
-        return FromHandle(::SetParent(m_hWnd, parent ? parent->m_hWnd : nullptr));
-    }
-    [[nodiscard]] CWnd* GetOwner() const { return FromHandle(::GetWindow(m_hWnd, GW_OWNER)); }
     [[nodiscard]] CWnd* GetWindow(UINT command) const { return FromHandle(::GetWindow(m_hWnd, command)); }
     [[nodiscard]] CWnd* GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
     void GetDlgItem(int id, HWND* item) const { *item = ::GetDlgItem(m_hWnd, id); }
     [[nodiscard]] int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-    int SetDlgCtrlID(int id) {
-        return static_cast<int>(::SetWindowLongPtrW(m_hWnd, GWLP_ID, static_cast<LONG_PTR>(id)));
-    }
-    [[nodiscard]] CWnd* ChildWindowFromPoint(POINT point, UINT flags = CWP_ALL) const {
-        return FromHandle(::ChildWindowFromPointEx(m_hWnd, point, flags));
-    }
-    [[nodiscard]] CWnd* GetNextDlgTabItem(const CWnd* control, BOOL previous = FALSE) const {
-        return FromHandle(::GetNextDlgTabItem(m_hWnd, control ? control->m_hWnd : nullptr, previous));
-    }
-    [[nodiscard]] CWnd* GetNextDlgGroupItem(const CWnd* control, BOOL previous = FALSE) const {
-        return FromHandle(::GetNextDlgGroupItem(m_hWnd, control ? control->m_hWnd : nullptr, previous));
-    }
     void CenterWindow(CWnd* alternateOwner = nullptr);
 
     // Messages and timers.
@@ -177,12 +160,6 @@ public:
     [[nodiscard]] UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
     void SetDlgItemText(int id, LPCWSTR text) { ::SetDlgItemTextW(m_hWnd, id, text); }
     int GetDlgItemText(int id, CString& text) const;
-    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE) {
-        ::SetDlgItemInt(m_hWnd, id, value, isSigned);
-    }
-    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const {
-        return ::GetDlgItemInt(m_hWnd, id, translated, isSigned);
-    }
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendDlgItemMessageW(m_hWnd, id, message, wParam, lParam);
     }

@@ -67,7 +67,7 @@ void CPVCtrlStatic::SetStaticWindowText(const CString& text) {
         extent = dc.GetTextExtent(text);
     }
     const CRect label = m_labelRect;
-    const double lines = extent.cy > 0 ? static_cast<double>(label.Height() / extent.cy) : 0.0;
+    const double lines = extent.cy > 0 ? static_cast<double>(label.Height()) / extent.cy : 0.0;
     const bool oneLine = lines < kMultiLineThreshold;
     if (oneLine && extent.cx <= label.Width()) {
         ModifyStyle(SS_ENDELLIPSIS, 0);

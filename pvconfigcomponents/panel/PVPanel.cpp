@@ -112,36 +112,6 @@ HRESULT CPVPanel::Init(IPVParent* parent) {
     return S_OK;
 }
 
-HRESULT CPVPanel::Save() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::Refresh() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::ClearDirty() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::HandleValidationError(long, LPCWSTR, IErrorInfo**) {
-    CModuleStateScope state;
-    return E_FAIL;
-}
-
-HRESULT CPVPanel::Notify() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::PostModDefChange() {
-    CModuleStateScope state;
-    return S_FALSE;
-}
-
 HRESULT CPVPanel::SetLocale(LCID lcid) {
     CModuleStateScope state;
     CQevWinApp* app = GetQevWinApp();
@@ -155,26 +125,11 @@ HRESULT CPVPanel::SetLocale(LCID lcid) {
     return app->LocaleFilesExist(lcid) && app->LoadLocale(lcid) ? S_OK : E_FAIL;
 }
 
-HRESULT CPVPanel::PreInitialActivate() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
 HRESULT CPVPanel::OnActivate() {
     CModuleStateScope state;
     if (m_lastFocusedControl && m_lastFocusedControl->GetSafeHwnd()) {
         ::SetFocus(m_lastFocusedControl->GetSafeHwnd());
     }
-    return S_OK;
-}
-
-HRESULT CPVPanel::OnDeactivate() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::OnModified(IUnknown*) {
-    CModuleStateScope state;
     return S_OK;
 }
 
@@ -285,41 +240,6 @@ HRESULT CPVPanel::ShowHelp() {
     if (HasLiveWindow()) {
         ::SendMessageW(m_hWnd, kCommandHelpMessage, 0, 0);
     }
-    return S_OK;
-}
-
-HRESULT CPVPanel::TarvelStateChanged(long) {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::ModuleStatusChanged() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::Flush() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::DataChanged() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::ModuleDefinitionChanged() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::Reverted() {
-    CModuleStateScope state;
-    return S_OK;
-}
-
-HRESULT CPVPanel::DirtyStateChanged() {
-    CModuleStateScope state;
     return S_OK;
 }
 

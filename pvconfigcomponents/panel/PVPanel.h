@@ -31,21 +31,26 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
 
+    // The operations with a body here answer a constant: they run nothing of ours, so they need no
+    // module state. Pages override what they handle.
+
     // IPVChild
     void STDMETHODCALLTYPE ReservedDestructorSlot() override {}
     HRESULT STDMETHODCALLTYPE Init(IPVParent* parent) override;
-    HRESULT STDMETHODCALLTYPE Save() override;
-    HRESULT STDMETHODCALLTYPE Refresh() override;
-    HRESULT STDMETHODCALLTYPE ClearDirty() override;
-    HRESULT STDMETHODCALLTYPE HandleValidationError(long value, LPCWSTR propertyName,
-                                                    IErrorInfo** errorInfo) override;
-    HRESULT STDMETHODCALLTYPE Notify() override;
-    HRESULT STDMETHODCALLTYPE PostModDefChange() override;
+    HRESULT STDMETHODCALLTYPE Save() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Refresh() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ClearDirty() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE HandleValidationError(long /*value*/, LPCWSTR /*propertyName*/,
+                                                    IErrorInfo** /*errorInfo*/) override {
+        return E_FAIL;
+    }
+    HRESULT STDMETHODCALLTYPE Notify() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostModDefChange() override { return S_FALSE; }
     HRESULT STDMETHODCALLTYPE SetLocale(LCID lcid) override;
-    HRESULT STDMETHODCALLTYPE PreInitialActivate() override;
+    HRESULT STDMETHODCALLTYPE PreInitialActivate() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE OnActivate() override;
-    HRESULT STDMETHODCALLTYPE OnDeactivate() override;
-    HRESULT STDMETHODCALLTYPE OnModified(IUnknown* child) override;
+    HRESULT STDMETHODCALLTYPE OnDeactivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnModified(IUnknown* /*child*/) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetFocus() override;
 
     // IPVPanel
@@ -60,13 +65,13 @@ public:
     HRESULT STDMETHODCALLTYPE ShowHelp() override;
 
     // IPVEventHandler2
-    HRESULT STDMETHODCALLTYPE TarvelStateChanged(long tarvelMode) override;
-    HRESULT STDMETHODCALLTYPE ModuleStatusChanged() override;
-    HRESULT STDMETHODCALLTYPE Flush() override;
-    HRESULT STDMETHODCALLTYPE DataChanged() override;
-    HRESULT STDMETHODCALLTYPE ModuleDefinitionChanged() override;
-    HRESULT STDMETHODCALLTYPE Reverted() override;
-    HRESULT STDMETHODCALLTYPE DirtyStateChanged() override;
+    HRESULT STDMETHODCALLTYPE TarvelStateChanged(long /*tarvelMode*/) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ModuleStatusChanged() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Flush() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DataChanged() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ModuleDefinitionChanged() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Reverted() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DirtyStateChanged() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE ModuleDeleted() override;
 
     // IPVDocumentation

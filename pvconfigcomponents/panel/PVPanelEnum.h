@@ -50,7 +50,7 @@ public:
     HRESULT STDMETHODCALLTYPE ShowError(LPCWSTR text, LPCWSTR helpFile, DWORD helpContext) override;
     HRESULT STDMETHODCALLTYPE QueryState(VARIANT_BOOL* state, DWORD selector) override;
     HRESULT STDMETHODCALLTYPE GetTarvelMode(long* mode) override;
-    HRESULT STDMETHODCALLTYPE GetRedundancyState(long* state) override;
+    HRESULT STDMETHODCALLTYPE GetRedundancyState(long* redundancy) override;
     HRESULT STDMETHODCALLTYPE GetIPVDialogManager(IPVDialogManager** manager) override;
     HRESULT STDMETHODCALLTYPE HostRequest(INT_PTR a, INT_PTR b, INT_PTR c, INT_PTR d, INT_PTR e) override;
     HRESULT STDMETHODCALLTYPE HostNotify(INT_PTR a, INT_PTR b) override;

@@ -51,177 +51,59 @@ HRESULT CPVGetSetValue::NamePrompt(HRESULT hr, CPromptInfo* prompt) {
     return hr;
 }
 
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueText(CString&, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
+// The defaults, a line each: the operation, its parameters, and the operation name of its log line.
+#define UNSUPPORTED_OPERATION(operation, parameters, logName)                                                \
+    HRESULT STDMETHODCALLTYPE CPVGetSetValue::operation parameters {                                         \
+        return Unsupported(L"CPVGetSetValue::" #logName);                                                    \
+    }
 
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueBool(BOOL*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
+// clang-format off
+UNSUPPORTED_OPERATION(GetValueText, (CString&, int, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(GetValueBool, (BOOL*, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(GetValueInt64, (LONGLONG*, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(GetValueUInt64, (ULONGLONG*, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(GetValueLong, (long*, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(GetValueDouble, (double*, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(GetValueFloat, (float*, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(GetValueDecimalText, (CString&, int, int, CPromptInfo*), GetValue)
+UNSUPPORTED_OPERATION(SetValueText, (const CString&, int, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(SetValueBool, (BOOL, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(SetValueInt64, (LONGLONG, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(SetValueUInt64, (ULONGLONG, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(SetValueLong, (long, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(SetValueDouble, (double, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(SetValueFloat, (float, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(SetValueDecimalText, (const CString&, int, int, CPromptInfo*), SetValue)
+UNSUPPORTED_OPERATION(GetMinValueText, (CString&, int, CPromptInfo*), GetMinValue)
+UNSUPPORTED_OPERATION(GetMinValueInt64, (LONGLONG*, CPromptInfo*), GetMinValue)
+UNSUPPORTED_OPERATION(GetMinValueUInt64, (ULONGLONG*, CPromptInfo*), GetMinValue)
+UNSUPPORTED_OPERATION(GetMinValueLong, (long*, CPromptInfo*), GetMinValue)
+UNSUPPORTED_OPERATION(GetMinValueDouble, (double*, CPromptInfo*), GetMinValue)
+UNSUPPORTED_OPERATION(GetMinValueFloat, (float*, CPromptInfo*), GetMinValue)
+UNSUPPORTED_OPERATION(GetMinValueDecimalText, (CString&, int, int, CPromptInfo*), GetMinValue)
+UNSUPPORTED_OPERATION(GetMaxValueText, (CString&, int, CPromptInfo*), GetMaxValue)
+UNSUPPORTED_OPERATION(GetMaxValueInt64, (LONGLONG*, CPromptInfo*), GetMaxValue)
+UNSUPPORTED_OPERATION(GetMaxValueUInt64, (ULONGLONG*, CPromptInfo*), GetMaxValue)
+UNSUPPORTED_OPERATION(GetMaxValueLong, (long*, CPromptInfo*), GetMaxValue)
+UNSUPPORTED_OPERATION(GetMaxValueDouble, (double*, CPromptInfo*), GetMaxValue)
+UNSUPPORTED_OPERATION(GetMaxValueFloat, (float*, CPromptInfo*), GetMaxValue)
+UNSUPPORTED_OPERATION(GetMaxValueDecimalText, (CString&, int, int, CPromptInfo*), GetMaxValue)
+UNSUPPORTED_OPERATION(GetDefaultValueText, (CString&, int, CPromptInfo*), GetDefaultValue)
+UNSUPPORTED_OPERATION(GetDefaultValueInt64, (LONGLONG*, CPromptInfo*), GetDefaultValue)
+UNSUPPORTED_OPERATION(GetDefaultValueUInt64, (ULONGLONG*, CPromptInfo*), GetDefaultValue)
+UNSUPPORTED_OPERATION(GetDefaultValueLong, (long*, CPromptInfo*), GetDefaultValue)
+UNSUPPORTED_OPERATION(GetDefaultValueDouble, (double*, CPromptInfo*), GetDefaultValue)
+UNSUPPORTED_OPERATION(GetDefaultValueFloat, (float*, CPromptInfo*), GetDefaultValue)
+UNSUPPORTED_OPERATION(TestValueInt64, (LONGLONG, CPromptInfo*), TestValue)
+UNSUPPORTED_OPERATION(TestValueUInt64, (ULONGLONG, CPromptInfo*), TestValue)
+UNSUPPORTED_OPERATION(TestValueLong, (long, CPromptInfo*), TestValue)
+UNSUPPORTED_OPERATION(TestValueDouble, (double, CPromptInfo*), TestValue)
+UNSUPPORTED_OPERATION(TestValueFloat, (float, CPromptInfo*), TestValue)
+UNSUPPORTED_OPERATION(GetRawValue, (VARIANT*, CPromptInfo*), GetRawValue)
+UNSUPPORTED_OPERATION(SetToDefaultValue, (CPromptInfo*), SetToDefaultValue)
+// clang-format on
 
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueInt64(LONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueUInt64(ULONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueLong(long*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueDouble(double*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueFloat(float*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetValueDecimalText(CString&, int, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueText(const CString&, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueBool(BOOL, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueInt64(LONGLONG, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueUInt64(ULONGLONG, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueLong(long, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueDouble(double, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueFloat(float, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetValueDecimalText(const CString&, int, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMinValueText(CString&, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMinValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMinValueInt64(LONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMinValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMinValueUInt64(ULONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMinValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMinValueLong(long*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMinValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMinValueDouble(double*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMinValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMinValueFloat(float*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMinValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMinValueDecimalText(CString&, int, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMinValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMaxValueText(CString&, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMaxValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMaxValueInt64(LONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMaxValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMaxValueUInt64(ULONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMaxValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMaxValueLong(long*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMaxValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMaxValueDouble(double*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMaxValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMaxValueFloat(float*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMaxValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetMaxValueDecimalText(CString&, int, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetMaxValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetDefaultValueText(CString&, int, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetDefaultValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetDefaultValueInt64(LONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetDefaultValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetDefaultValueUInt64(ULONGLONG*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetDefaultValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetDefaultValueLong(long*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetDefaultValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetDefaultValueDouble(double*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetDefaultValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetDefaultValueFloat(float*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetDefaultValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::TestValueInt64(LONGLONG, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::TestValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::TestValueUInt64(ULONGLONG, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::TestValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::TestValueLong(long, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::TestValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::TestValueDouble(double, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::TestValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::TestValueFloat(float, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::TestValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::GetRawValue(VARIANT*, CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::GetRawValue");
-}
-
-HRESULT STDMETHODCALLTYPE CPVGetSetValue::SetToDefaultValue(CPromptInfo*) {
-    return Unsupported(L"CPVGetSetValue::SetToDefaultValue");
-}
+#undef UNSUPPORTED_OPERATION
 
 HRESULT STDMETHODCALLTYPE CPVGetSetValue::InitializationIsValid() {
     return GuardHResult([&] {

@@ -1,6 +1,6 @@
 // The identity label on a real static window: a one-line text that fits shows as it is, one pixel
-// wider ends with an ellipsis and gets a tooltip with the whole text; a label of two lines always
-// has its tooltip.
+// wider ends with an ellipsis and gets a tooltip with the whole text; a label of more than one line
+// always has its tooltip.
 
 #include "platform/classlib/Dc.h"
 #include "platform/classlib/owners/SelectObject.h"
@@ -63,16 +63,25 @@ TEST(IdentityLabel, AOneLineTextTooWideGetsAnEllipsisAndATooltip) {
     }
 }
 
-TEST(IdentityLabel, ALabelOfTwoLinesAlwaysHasItsTooltip) {
+// The label counts as more than one line from 1.75 text lines on, not only from two whole lines.
+TEST(IdentityLabel, ALabelOfMoreThanOneLineAlwaysHasItsTooltip) {
     CTestParent parent;
     const HWND probe = parent.AddChild(L"Static", kLabelId + 1, WS_CHILD | WS_VISIBLE, L"", 10, 10, 100, 16);
-    CTestLabel label;
-    const HWND window =
-        parent.AddChild(L"Static", kLabelId, WS_CHILD | WS_VISIBLE, L"", 10, 40, 300, TextHeight(probe) * 2);
-    ASSERT_TRUE(label.SubclassWindow(window));
-    label.SetStaticWindowText(L"B");
-    EXPECT_TRUE(label.IsToolTipActive());
-    label.UnsubclassWindow();
+    const int line = TextHeight(probe);
+    const struct {
+        int labelHeight;
+        bool tooltip;
+    } cases[] = {{line * 2, true}, {line * 7 / 4 + 1, true}, {line * 7 / 4 - 1, false}};
+    for (const auto& step : cases) {
+        CTestLabel label;
+        const HWND window =
+            parent.AddChild(L"Static", kLabelId, WS_CHILD | WS_VISIBLE, L"", 10, 40, 300, step.labelHeight);
+        ASSERT_TRUE(label.SubclassWindow(window));
+        label.SetStaticWindowText(L"B");
+        EXPECT_EQ(label.IsToolTipActive(), step.tooltip) << step.labelHeight << " of a line of " << line;
+        label.UnsubclassWindow();
+        ::DestroyWindow(window);
+    }
 }
 
 } // namespace

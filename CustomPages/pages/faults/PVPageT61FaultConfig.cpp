@@ -1,5 +1,6 @@
 #include "CustomPages/pages/faults/PVPageT61FaultConfig.h"
 
+#include "CustomPages/pages/faults/FaultOutputActions.h"
 #include "CustomPages/pages/PageParameters.h"
 #include "pvconfigcomponents/server/PropPageClassFactory.h"
 #include "resources/resource.h"
@@ -9,9 +10,8 @@ namespace {
 using enum FaultCtrlKind;
 namespace P = PageParameter;
 constexpr const wchar_t* kHold = CPVPageFaultConfigBase::kOffOnHold;
-constexpr const wchar_t* kIgnore = CPVPageFaultConfigBase::kOffOnIgnore;
 
-constexpr FaultCtrlBinding kBindings[] = {
+constexpr FaultCtrlBinding kOwnRows[] = {
     {EnumCombo, IDC_T61_TRIP_RESET_MODE, IDC_T61_TRIP_RESET_MODE_LABEL, P::kTripResetMode},
     {ActionCombo, IDC_T61_NET_FAULT_ACTION, IDC_T61_NET_FAULT_ACTION_LABEL, P::kNetFaultState,
      P::kNetFaultValue, kHold},
@@ -27,19 +27,9 @@ constexpr FaultCtrlBinding kBindings[] = {
     {EditBit, IDC_TRIP_ENABLE_BIT6, 0, P::kTripEnableBit6},
     {EditBit, IDC_TRIP_ENABLE_BIT5, 0, P::kTripEnableBit5},
     {EditBit, IDC_TRIP_ENABLE_BIT9, 0, P::kTripEnableBit9},
-    {ActionCombo, IDC_OUTA_PROTECTION_ACTION, IDC_OUTA_PROTECTION_ACTION_LABEL, P::kOutAProtectionState,
-     P::kOutAProtectionValue, kIgnore},
-    {ActionCombo, IDC_OUTA_NET_FAULT_ACTION, IDC_OUTA_NET_FAULT_ACTION_LABEL, P::kOutANetFaultState,
-     P::kOutANetFaultValue, kHold},
-    {ActionCombo, IDC_OUTA_NET_IDLE_ACTION, IDC_OUTA_NET_IDLE_ACTION_LABEL, P::kOutANetIdleState,
-     P::kOutANetIdleValue, kHold},
-    {ActionCombo, IDC_OUTB_PROTECTION_ACTION, IDC_OUTB_PROTECTION_ACTION_LABEL, P::kOutBProtectionState,
-     P::kOutBProtectionValue, kIgnore},
-    {ActionCombo, IDC_OUTB_NET_FAULT_ACTION, IDC_OUTB_NET_FAULT_ACTION_LABEL, P::kOutBNetFaultState,
-     P::kOutBNetFaultValue, kHold},
-    {ActionCombo, IDC_OUTB_NET_IDLE_ACTION, IDC_OUTB_NET_IDLE_ACTION_LABEL, P::kOutBNetIdleState,
-     P::kOutBNetIdleValue, kHold},
 };
+
+constexpr auto kBindings = fault_output_actions::Join(kOwnRows, fault_output_actions::kOutputsAAndB);
 
 constexpr FaultPageTraits kTraits = {IDD_T61_FAULT_CONFIG, kBindings, /*boldHeadings=*/false,
                                      /*providesHelp=*/false};

@@ -1,5 +1,6 @@
 #include "CustomPages/pages/faults/PVPageT65FaultConfig.h"
 
+#include "CustomPages/pages/faults/FaultOutputActions.h"
 #include "CustomPages/pages/PageParameters.h"
 #include "pvconfigcomponents/server/PropPageClassFactory.h"
 #include "resources/resource.h"
@@ -11,7 +12,7 @@ namespace P = PageParameter;
 constexpr const wchar_t* kHold = CPVPageFaultConfigBase::kOffOnHold;
 constexpr const wchar_t* kIgnore = CPVPageFaultConfigBase::kOffOnIgnore;
 
-constexpr FaultCtrlBinding kBindings[] = {
+constexpr FaultCtrlBinding kOwnRows[] = {
     {EnumCombo, IDC_T65_TRIP_RESET_MODE, IDC_T65_TRIP_RESET_MODE_LABEL, P::kTripResetMode},
     {DisplayBit, IDC_TRIP_ENABLE_BIT0, 0, P::kTripEnableBit0},
     {DisplayBit, IDC_TRIP_ENABLE_BIT1, 0, P::kTripEnableBit1},
@@ -35,18 +36,9 @@ constexpr FaultCtrlBinding kBindings[] = {
      P::kNetFaultValue, kHold},
     {ActionCombo, IDC_T65_NET_IDLE_ACTION, IDC_T65_NET_IDLE_ACTION_LABEL, P::kNetIdleState, P::kNetIdleValue,
      kHold},
-    {ActionCombo, IDC_OUTA_PROTECTION_ACTION, IDC_OUTA_PROTECTION_ACTION_LABEL, P::kOutAProtectionState,
-     P::kOutAProtectionValue, kIgnore},
-    {ActionCombo, IDC_OUTA_NET_FAULT_ACTION, IDC_OUTA_NET_FAULT_ACTION_LABEL, P::kOutANetFaultState,
-     P::kOutANetFaultValue, kHold},
-    {ActionCombo, IDC_OUTA_NET_IDLE_ACTION, IDC_OUTA_NET_IDLE_ACTION_LABEL, P::kOutANetIdleState,
-     P::kOutANetIdleValue, kHold},
-    {ActionCombo, IDC_OUTB_PROTECTION_ACTION, IDC_OUTB_PROTECTION_ACTION_LABEL, P::kOutBProtectionState,
-     P::kOutBProtectionValue, kIgnore},
-    {ActionCombo, IDC_OUTB_NET_FAULT_ACTION, IDC_OUTB_NET_FAULT_ACTION_LABEL, P::kOutBNetFaultState,
-     P::kOutBNetFaultValue, kHold},
-    {ActionCombo, IDC_OUTB_NET_IDLE_ACTION, IDC_OUTB_NET_IDLE_ACTION_LABEL, P::kOutBNetIdleState,
-     P::kOutBNetIdleValue, kHold},
+};
+
+constexpr FaultCtrlBinding kOutputC[] = {
     {ActionCombo, IDC_OUTC_PROTECTION_ACTION, IDC_OUTC_PROTECTION_ACTION_LABEL, P::kOutCProtectionState,
      P::kOutCProtectionValue, kIgnore},
     {ActionCombo, IDC_OUTC_NET_FAULT_ACTION, IDC_OUTC_NET_FAULT_ACTION_LABEL, P::kOutCNetFaultState,
@@ -54,6 +46,9 @@ constexpr FaultCtrlBinding kBindings[] = {
     {ActionCombo, IDC_OUTC_NET_IDLE_ACTION, IDC_OUTC_NET_IDLE_ACTION_LABEL, P::kOutCNetIdleState,
      P::kOutCNetIdleValue, kHold},
 };
+
+constexpr auto kBindings =
+    fault_output_actions::Join(kOwnRows, fault_output_actions::kOutputsAAndB, kOutputC);
 
 constexpr FaultPageTraits kTraits = {IDD_T65_FAULT_CONFIG, kBindings, /*boldHeadings=*/true,
                                      /*providesHelp=*/true};

@@ -62,5 +62,4 @@ private:
     TripRecordTable m_trips;
     long m_tripCount = 0;
     int m_refreshCounter = 0;
-    int m_sampleTextWidth = 0;
 };

@@ -70,21 +70,15 @@ CPVPageT65SpeedLimits::CPVPageT65SpeedLimits()
       m_sCurve(IDC_SPEED_S_CURVE, IDC_SPEED_S_CURVE_SPIN, IDC_SPEED_S_CURVE_LABEL),
       m_jogFrequency(IDC_SPEED_JOG_FREQ, IDC_SPEED_JOG_FREQ_SPIN, IDC_SPEED_JOG_FREQ_LABEL),
       m_jogRampTime(IDC_SPEED_JOG_RAMP, IDC_SPEED_JOG_RAMP_SPIN, IDC_SPEED_JOG_RAMP_LABEL) {
-    for (IPVCtrl* control : std::initializer_list<IPVCtrl*>{&m_speedReference, &m_maximumFrequency,
-                                                            &m_minimumFrequency, &m_accelTime, &m_decelTime,
-                                                            &m_sCurve, &m_jogFrequency, &m_jogRampTime}) {
-        (void)AddControlToList(control);
-    }
+    AddControlsToList({&m_speedReference, &m_maximumFrequency, &m_minimumFrequency, &m_accelTime,
+                       &m_decelTime, &m_sCurve, &m_jogFrequency, &m_jogRampTime});
 }
 
 CPVPageT65SpeedLimits::~CPVPageT65SpeedLimits() = default;
 
 void CPVPageT65SpeedLimits::DoDataExchange(CDataExchange* dx) {
     CPVPageVelquorBase::DoDataExchange(dx);
-    const struct {
-        UINT id;
-        CWnd& window;
-    } items[] = {
+    const ControlTie ties[] = {
         {IDC_PAGE_HEADING, m_heading},
         {IDC_PAGE_SUBHEADING, m_profileHeading},
         {IDC_SPEED_TIME_CAPTION, m_timeCaption},
@@ -112,9 +106,7 @@ void CPVPageT65SpeedLimits::DoDataExchange(CDataExchange* dx) {
         {IDC_SPEED_JOG_FREQ, m_jogFrequency},
         {IDC_SPEED_JOG_RAMP, m_jogRampTime},
     };
-    for (const auto& item : items) {
-        DDX_Control(dx, static_cast<int>(item.id), item.window);
-    }
+    ExchangeControls(dx, ties);
 }
 
 BOOL CPVPageT65SpeedLimits::OnInitDialog() {

@@ -69,21 +69,15 @@ CPVPageT65Starting::CPVPageT65Starting()
         spin->m_keepUnitLabelEnabled = TRUE;
         spin->m_keepUnitLabelVisible = TRUE;
     }
-    for (IPVCtrl* control :
-         std::initializer_list<IPVCtrl*>{&m_startSource, &m_restartTries, &m_restartDelay, &m_profile,
-                                         &m_boost, &m_kneeVolts, &m_kneeFrequency}) {
-        (void)AddControlToList(control);
-    }
+    AddControlsToList({&m_startSource, &m_restartTries, &m_restartDelay, &m_profile, &m_boost, &m_kneeVolts,
+                       &m_kneeFrequency});
 }
 
 CPVPageT65Starting::~CPVPageT65Starting() = default;
 
 void CPVPageT65Starting::DoDataExchange(CDataExchange* dx) {
     CPVPageVelquorBase::DoDataExchange(dx);
-    const struct {
-        UINT id;
-        CWnd& window;
-    } items[] = {
+    const ControlTie ties[] = {
         {IDC_PAGE_HEADING, m_heading},
         {IDC_STARTING_FREQ_CAPTION, m_frequencyCaption},
         {IDC_STARTING_VOLTS_CAPTION, m_voltsCaption},
@@ -102,9 +96,7 @@ void CPVPageT65Starting::DoDataExchange(CDataExchange* dx) {
         {IDC_STARTING_KNEE_FREQ, m_kneeFrequency},
         {IDC_PAGE_SUBHEADING, m_profileHeading},
     };
-    for (const auto& item : items) {
-        DDX_Control(dx, static_cast<int>(item.id), item.window);
-    }
+    ExchangeControls(dx, ties);
 }
 
 BOOL CPVPageT65Starting::OnInitDialog() {

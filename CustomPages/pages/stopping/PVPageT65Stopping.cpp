@@ -85,11 +85,8 @@ CPVPageT65Stopping::CPVPageT65Stopping()
                   IDC_STOPPING_LIFT_DELAY_UNIT),
       m_setDelay(IDC_STOPPING_SET_DELAY, IDC_STOPPING_SET_DELAY_SPIN, IDC_STOPPING_SET_DELAY_LABEL,
                  IDC_STOPPING_SET_DELAY_UNIT) {
-    for (IPVCtrl* control : std::initializer_list<IPVCtrl*>{
-             &m_stopMode, &m_busLimiter, &m_dcBrakeTime, &m_dcBrakeLevel, &m_brakeResistor, &m_chopperLevel,
-             &m_brakeMode, &m_brakeLevel, &m_liftDelay, &m_setDelay}) {
-        (void)AddControlToList(control);
-    }
+    AddControlsToList({&m_stopMode, &m_busLimiter, &m_dcBrakeTime, &m_dcBrakeLevel, &m_brakeResistor,
+                       &m_chopperLevel, &m_brakeMode, &m_brakeLevel, &m_liftDelay, &m_setDelay});
 }
 
 CPVPageT65Stopping::~CPVPageT65Stopping() = default;
@@ -115,10 +112,7 @@ HRESULT CPVPageT65Stopping::Init(IPVParent* parent) {
 
 void CPVPageT65Stopping::DoDataExchange(CDataExchange* dx) {
     CPVPageVelquorBase::DoDataExchange(dx);
-    const struct {
-        UINT id;
-        CWnd& window;
-    } items[] = {
+    const ControlTie ties[] = {
         {IDC_PAGE_HEADING, m_stopHeading},
         {IDC_PAGE_SUBHEADING, m_brakeHeading},
         {IDC_STOPPING_BRAKE_HEADING, m_dcBrakeHeading},
@@ -133,9 +127,7 @@ void CPVPageT65Stopping::DoDataExchange(CDataExchange* dx) {
         {IDC_STOPPING_LIFT_DELAY, m_liftDelay},
         {IDC_STOPPING_SET_DELAY, m_setDelay},
     };
-    for (const auto& item : items) {
-        DDX_Control(dx, static_cast<int>(item.id), item.window);
-    }
+    ExchangeControls(dx, ties);
 }
 
 BOOL CPVPageT65Stopping::OnInitDialog() {

@@ -72,16 +72,6 @@ public:
         return m_p->QueryInterface(__uuidof(U), result.PutVoid());
     }
 
-    // Copies the pointer to a COM out-parameter with a reference for the caller.
-    HRESULT CopyTo(T** out) const {
-        if (!out) {
-            return E_POINTER;
-        }
-        *out = m_p;
-        AddRefIfSet();
-        return S_OK;
-    }
-
 private:
     void AddRefIfSet() const {
         if (m_p) {

@@ -11,7 +11,6 @@ public:
     explicit CGXChild(CGXControl* composite);
     virtual ~CGXChild() = default;
 
-    [[nodiscard]] CGXControl* GetComposite() const { return m_pComposite; }
     [[nodiscard]] const CRect& GetRect() const { return m_rect; }
     virtual void SetRect(const CRect& rect) { m_rect = rect; }
     [[nodiscard]] BOOL Intersects(CPoint point) const { return m_rect.PtInRect(point); }
@@ -43,7 +42,6 @@ public:
     BOOL LButtonUp(UINT flags, CPoint point) override;
 
 protected:
-    [[nodiscard]] BOOL IsPressed() const { return m_pressed; }
 };
 
 // A button with an arrow; up, down, left or right.

@@ -55,7 +55,6 @@ public:
     // The character index under the point of the grid window; -1 when none.
     virtual int CalcTextPosUnderPt(CPoint point);
     void SetTextAlign(UINT align) { m_textAlign = align; }
-    [[nodiscard]] UINT GetTextAlign() const { return m_textAlign; }
 
     // Handlers of the edit window's messages.
     void OnChar(UINT ch, UINT repeat, UINT flags) override;

@@ -78,16 +78,6 @@ HWND CGXGridCore::GetGridHwnd() const {
     return wnd ? wnd->m_hWnd : nullptr;
 }
 
-void CGXGridCore::SetZoom(int percent) {
-    m_zoom = std::clamp(percent, 10, 400);
-    for (auto& [key, font] : m_fonts) {
-        DeleteObject(font);
-    }
-    m_fonts.clear();
-    m_lastFont = nullptr;
-    Redraw(kUpdateInvalidate);
-}
-
 // --- Controls -----------------------------------------------------------------------------------
 
 void CGXGridCore::RegisterControl(WORD id, CGXControl* control, BOOL isDefault, BOOL ownControl) {

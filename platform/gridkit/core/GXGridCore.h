@@ -52,15 +52,12 @@ public:
     [[nodiscard]] HWND GetGridHwnd() const;
 
     void SetDrawingTechnique(int technique) { m_drawingTechnique = technique; }
-    [[nodiscard]] int GetDrawingTechnique() const { return m_drawingTechnique; }
     // nBar: SB_HORZ, SB_VERT or SB_BOTH; mode: GXScrollBarMode.
     void SetScrollBarMode(int bar, UINT mode, BOOL redraw = TRUE);
     // Shows or hides the bars for the present content and sets their ranges.
     void UpdateScrollbars(BOOL redraw = TRUE, BOOL onlyIfDimensionChanged = FALSE);
     void SetActivateCellFlags(UINT flags) { m_activateFlags = flags; }
     [[nodiscard]] UINT GetActivateCellFlags() const { return m_activateFlags; }
-    void SetZoom(int percent);
-    [[nodiscard]] int GetZoom() const { return m_zoom; }
 
     // --- Rows and columns ------------------------------------------------------------------------
     // Rows 1 to rows are data rows; row 0 is the column-header row.
@@ -71,8 +68,6 @@ public:
     // Rows 0 to frozen do not scroll; rows 0 to headers are headers (at least row 0).
     BOOL SetFrozenRows(ROWCOL frozenRows, ROWCOL headerRows = 0, UINT flags = kUpdateNow);
     BOOL SetFrozenCols(ROWCOL frozenCols, ROWCOL headerCols = 0, UINT flags = kUpdateNow);
-    [[nodiscard]] ROWCOL GetFrozenRows() const { return m_frozenRows; }
-    [[nodiscard]] ROWCOL GetFrozenCols() const { return m_frozenCols; }
     [[nodiscard]] ROWCOL GetHeaderRows() const { return m_headerRows; }
     [[nodiscard]] ROWCOL GetHeaderCols() const { return m_headerCols; }
 
@@ -86,7 +81,6 @@ public:
     [[nodiscard]] int GetColWidth(ROWCOL col) const;
     void SetDefaultRowHeight(int height);
     [[nodiscard]] int GetDefaultRowHeight() const { return m_rows.GetDefaultSize(); }
-    [[nodiscard]] int GetDefaultColWidth() const { return m_cols.GetDefaultSize(); }
     // A hidden row keeps its height for when it is shown again.
     BOOL HideRows(ROWCOL from, ROWCOL to, BOOL hide = TRUE, UINT flags = kUpdateNow);
     BOOL HideCols(ROWCOL from, ROWCOL to, BOOL hide = TRUE, UINT flags = kUpdateNow);
@@ -223,9 +217,6 @@ public:
     // The row at client y, found by search; GX_INVALID below the last row.
     [[nodiscard]] ROWCOL CalcClientRowFromPt(int y) const;
     [[nodiscard]] ROWCOL CalcClientColFromPt(int x) const;
-    // The row (column) shown at screen position n counted from the top (left) of the grid.
-    [[nodiscard]] ROWCOL GetClientRow(ROWCOL n) const;
-    [[nodiscard]] ROWCOL GetClientCol(ROWCOL n) const;
     // One of GXHitCode; row and col of the hit (the top-left cell of a covered range).
     int HitTest(CPoint point, ROWCOL* row = nullptr, ROWCOL* col = nullptr, CRect* rectHit = nullptr) const;
 
@@ -320,8 +311,6 @@ protected:
     virtual void OnGridDestroy();
     // Paints the clip rectangle of the window, off-screen with kDrawMemDC.
     void PaintTo(HDC dc, const CRect& clip);
-    [[nodiscard]] ROWCOL GetFirstScrollableRow() const { return m_frozenRows + 1; }
-    [[nodiscard]] ROWCOL GetFirstScrollableCol() const { return m_frozenCols + 1; }
 
 private:
     struct CellKey {

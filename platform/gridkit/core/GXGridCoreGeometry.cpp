@@ -58,14 +58,6 @@ ROWCOL CGXGridCore::ClientLine(const Lines& lines, ROWCOL n) const {
     return axis.GetNthVisible(axis.GetVisibleBefore(this->*lines.first) + (n - frozenVisible));
 }
 
-ROWCOL CGXGridCore::GetClientRow(ROWCOL n) const {
-    return ClientLine(kRows, n);
-}
-
-ROWCOL CGXGridCore::GetClientCol(ROWCOL n) const {
-    return ClientLine(kCols, n);
-}
-
 ROWCOL CGXGridCore::LastVisibleLine(const Lines& lines) const {
     const CRect grid = GetGridRect();
     const ROWCOL line = LineAtClient(lines, grid.*lines.clientEnd - 1);

@@ -42,7 +42,6 @@ public:
     [[nodiscard]] BOOL GetDisplayHorzLines() const { return m_horzLines; }
     void SetDisplayVertLines(BOOL display) { m_vertLines = display; }
     [[nodiscard]] BOOL GetDisplayVertLines() const { return m_vertLines; }
-    void SetGridLineColor(COLORREF color) { m_lineColor = color; }
     [[nodiscard]] COLORREF GetGridLineColor() const { return m_lineColor; }
 
 private:
@@ -67,12 +66,10 @@ public:
     // Changes of cell values by the user that Ctrl+Z takes back.
     // Switching undo off forgets what was recorded.
     void EnableUndo(BOOL enable);
-    [[nodiscard]] BOOL IsEnableUndo() const { return m_undo; }
     void AddUndoValue(ROWCOL row, ROWCOL col, const CString& oldValue);
     // The last recorded change, removed from the list; FALSE when there is none.
     BOOL PopUndoValue(ROWCOL& row, ROWCOL& col, CString& oldValue);
     void EmptyUndoList() { m_undoList.clear(); }
-    [[nodiscard]] size_t GetUndoCount() const { return m_undoList.size(); }
 
     void EnableSelection(UINT flags) { m_selection = flags; }
     [[nodiscard]] UINT GetSelectionFlags() const { return m_selection; }
@@ -89,8 +86,6 @@ public:
     void EnableMoveCols(UINT flags) { m_moveCols = flags; }
     [[nodiscard]] UINT GetMoveColsFlags() const { return m_moveCols; }
 
-    // Text put on the clipboard by Ctrl+C and taken by Ctrl+V on the grid.
-    void EnableClipboard(BOOL enable) { m_clipboard = enable; }
     [[nodiscard]] BOOL IsEnableClipboard() const { return m_clipboard; }
 
     [[nodiscard]] CGXProperties* GetProperties() { return &m_properties; }

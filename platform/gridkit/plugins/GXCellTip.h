@@ -75,10 +75,6 @@ public:
     void StopTimer();
 
     [[nodiscard]] CGXCellTipWndFactory* GetFactory() const { return m_pFactory.get(); }
-    [[nodiscard]] ROWCOL GetTipRow() const { return m_nRow; }
-    [[nodiscard]] ROWCOL GetTipCol() const { return m_nCol; }
-    [[nodiscard]] UINT GetShownTipID() const { return m_nTipID; }
-    [[nodiscard]] UINT GetDelay() const { return m_delay; }
 
 protected:
     BOOL OnMouseMove(UINT flags, CPoint point) override;

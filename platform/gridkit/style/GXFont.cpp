@@ -7,16 +7,6 @@ CGXFont& CGXFont::SetBold(BOOL bold) {
     return *this;
 }
 
-CGXFont& CGXFont::SetItalic(BOOL italic) {
-    m_italic = italic ? TRUE : FALSE;
-    return *this;
-}
-
-CGXFont& CGXFont::SetUnderline(BOOL underline) {
-    m_underline = underline ? TRUE : FALSE;
-    return *this;
-}
-
 CGXFont& CGXFont::SetSize(int points) {
     m_size = points;
     return *this;

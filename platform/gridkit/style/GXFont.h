@@ -10,8 +10,6 @@
 class CGXFont {
 public:
     CGXFont& SetBold(BOOL bold);
-    CGXFont& SetItalic(BOOL italic);
-    CGXFont& SetUnderline(BOOL underline);
     // Points.
     CGXFont& SetSize(int points);
     CGXFont& SetFaceName(LPCWSTR faceName);

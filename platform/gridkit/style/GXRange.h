@@ -28,9 +28,6 @@ public:
 
     [[nodiscard]] Kind GetKind() const { return m_kind; }
     [[nodiscard]] BOOL IsCells() const { return m_kind == kCells; }
-    [[nodiscard]] BOOL IsRows() const { return m_kind == kRows; }
-    [[nodiscard]] BOOL IsCols() const { return m_kind == kCols; }
-    [[nodiscard]] BOOL IsTable() const { return m_kind == kTable; }
     [[nodiscard]] BOOL IsValid() const { return top != GX_INVALID && left != GX_INVALID; }
 
     // Whole rows and columns extend to the given counts.

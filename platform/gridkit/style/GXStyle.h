@@ -40,7 +40,6 @@ public:
     CGXStyle& SetValue(LPCWSTR text);
     CGXStyle& SetValue(long value);
     [[nodiscard]] const CString& GetValue() const;
-    [[nodiscard]] BOOL GetIncludeValue() const { return m_value.has_value(); }
 
     CGXStyle& SetControl(WORD controlId);
     [[nodiscard]] WORD GetControl() const { return m_control.value_or(0); }
@@ -60,11 +59,9 @@ public:
 
     CGXStyle& SetVerticalAlignment(DWORD alignment);
     [[nodiscard]] DWORD GetVerticalAlignment() const { return m_vAlign.value_or(kAlignTop); }
-    [[nodiscard]] BOOL GetIncludeVerticalAlignment() const { return m_vAlign.has_value(); }
 
     CGXStyle& SetWrapText(BOOL wrap);
     [[nodiscard]] BOOL GetWrapText() const { return m_wrapText.value_or(FALSE); }
-    [[nodiscard]] BOOL GetIncludeWrapText() const { return m_wrapText.has_value(); }
 
     CGXStyle& SetAutoSize(BOOL autoSize);
     [[nodiscard]] BOOL GetAutoSize() const { return m_autoSize.value_or(FALSE); }
@@ -73,12 +70,10 @@ public:
     // 0: no limit.
     CGXStyle& SetMaxLength(WORD maxLength);
     [[nodiscard]] WORD GetMaxLength() const { return m_maxLength.value_or(0); }
-    [[nodiscard]] BOOL GetIncludeMaxLength() const { return m_maxLength.has_value(); }
 
     // Background colour.
     CGXStyle& SetInterior(COLORREF color);
     [[nodiscard]] COLORREF GetInterior() const;
-    [[nodiscard]] BOOL GetIncludeInterior() const { return m_interior.has_value(); }
 
     CGXStyle& SetTextColor(COLORREF color);
     [[nodiscard]] COLORREF GetTextColor() const;
@@ -86,16 +81,13 @@ public:
 
     CGXStyle& SetFont(const CGXFont& font, GXStyleMode mode = kStyleOverride);
     [[nodiscard]] const CGXFont& GetFont() const { return m_font; }
-    [[nodiscard]] BOOL GetIncludeFont() const { return !m_font.IsEmpty(); }
 
     // One entry per line, each ended by "\n".
     CGXStyle& SetChoiceList(LPCWSTR choices);
     [[nodiscard]] const CString& GetChoiceList() const;
-    [[nodiscard]] BOOL GetIncludeChoiceList() const { return m_choiceList.has_value(); }
 
     CGXStyle& SetDraw3dFrame(int frame);
     [[nodiscard]] int GetDraw3dFrame() const { return m_draw3dFrame.value_or(kFrameNone); }
-    [[nodiscard]] BOOL GetIncludeDraw3dFrame() const { return m_draw3dFrame.has_value(); }
 
     // A check box with a third, indeterminate state.
     CGXStyle& SetTriState(BOOL triState);
@@ -116,12 +108,9 @@ public:
     }
     // An empty attribute when absent.
     [[nodiscard]] const CGXUserAttribute& GetUserAttribute(WORD id) const;
-    [[nodiscard]] BOOL GetIncludeUserAttribute(WORD id) const { return m_userAttributes.count(id) != 0; }
 
     // Lays another style over this one.
     void ChangeStyle(const CGXStyle& other, GXStyleMode mode);
-    // Fills the attributes this style leaves open from a base style.
-    void LoadBaseStyle(const CGXStyle& base) { ChangeStyle(base, kStyleApplyNew); }
     [[nodiscard]] BOOL IsEmpty() const;
     void Free() { *this = CGXStyle(); }
 

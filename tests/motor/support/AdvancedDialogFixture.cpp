@@ -6,6 +6,7 @@
 #include "include/host/IVelquorInfo.h"
 #include "platform/classlib/Dialog.h"
 #include "platform/classlib/ModuleState.h"
+#include "tests/support/CallLogQueries.h"
 #include "tests/support/DistDir.h"
 
 namespace vq::test {
@@ -83,24 +84,11 @@ void AdvancedDialogTest::SetOnDevice(long parameter, long raw) {
 }
 
 std::vector<std::wstring> AdvancedDialogTest::Writes() const {
-    std::vector<std::wstring> writes;
-    for (const CCallRecord& record : m_host.State()->Log().Records()) {
-        if (record.object == kDeviceObject &&
-            (record.operation == L"SetValue" || record.operation == L"SetRawValue")) {
-            writes.push_back(record.ToString());
-        }
-    }
-    return writes;
+    return DeviceWrites(m_host.State()->Log());
 }
 
 std::vector<std::wstring> AdvancedDialogTest::Errors() const {
-    std::vector<std::wstring> errors;
-    for (const CCallRecord& record : m_host.State()->Log().Records()) {
-        if (record.object == L"Parent" && record.operation == L"ShowError") {
-            errors.push_back(record.arguments);
-        }
-    }
-    return errors;
+    return ShownErrors(m_host.State()->Log());
 }
 
 size_t AdvancedDialogTest::DeviceCalls() const {

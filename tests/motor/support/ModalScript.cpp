@@ -1,5 +1,7 @@
 #include "tests/motor/support/ModalScript.h"
 
+#include "tests/support/DialogAnswers.h"
+
 #include <gtest/gtest.h>
 
 namespace vq::test {
@@ -19,28 +21,6 @@ void RegisterScriptClass() {
         return ::RegisterClassW(&windowClass) != 0;
     }();
     (void)registered;
-}
-
-// The answer that the confirmations get while a click runs, and how many came up.
-struct CWarningAnswers {
-    int answer = IDOK;
-    int shown = 0;
-};
-CWarningAnswers g_answers;
-
-LRESULT CALLBACK AnswerConfirmation(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) {
-        const auto window = reinterpret_cast<HWND>(wParam);
-        const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
-        wchar_t className[16] = {};
-        ::GetClassNameW(window, className, 16);
-        if ((create->lpcs->style & WS_CHILD) == 0 && std::wstring(className) == L"#32770") {
-            // Taken by the confirmation's own loop once it runs.
-            ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(g_answers.answer, BN_CLICKED), 0);
-            ++g_answers.shown;
-        }
-    }
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace
@@ -170,14 +150,9 @@ void ChooseIn(HWND dialog, UINT comboId, int index) {
 int ClickAnswering(HWND dialog, UINT buttonId, int warningAnswer) {
     const HWND button = DialogItem(dialog, buttonId);
     EXPECT_NE(button, nullptr) << buttonId;
-    g_answers = {warningAnswer, 0};
-    const HHOOK hook = ::SetWindowsHookExW(WH_CBT, &AnswerConfirmation, nullptr, ::GetCurrentThreadId());
-    EXPECT_NE(hook, nullptr);
+    const CDialogAnswers answers(warningAnswer);
     ::SendMessageW(button, BM_CLICK, 0, 0);
-    if (hook) {
-        ::UnhookWindowsHookEx(hook);
-    }
-    return g_answers.shown;
+    return answers.Shown();
 }
 
 } // namespace vq::test

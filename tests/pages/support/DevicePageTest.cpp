@@ -4,6 +4,8 @@
 #include "host/simulator/Outcome.h"
 #include "resources/resource.h"
 #include "tests/pages/support/ProductDll.h"
+#include "tests/support/CallLogQueries.h"
+#include "tests/support/DialogAnswers.h"
 
 #include <commctrl.h>
 
@@ -31,28 +33,6 @@ void RegisterClasses() {
         return true;
     }();
     (void)registered;
-}
-
-// The answer that the next warning dialog gets, and how many came up.
-struct CWarningScript {
-    int answer = IDOK;
-    int shown = 0;
-};
-CWarningScript g_warnings;
-
-LRESULT CALLBACK AnswerWarning(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) {
-        const auto window = reinterpret_cast<HWND>(wParam);
-        const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
-        wchar_t className[16] = {};
-        ::GetClassNameW(window, className, 16);
-        if ((create->lpcs->style & WS_CHILD) == 0 && std::wstring(className) == L"#32770") {
-            // Taken by the dialog's own loop once it runs.
-            ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(g_warnings.answer, BN_CLICKED), 0);
-            ++g_warnings.shown;
-        }
-    }
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace
@@ -251,35 +231,17 @@ void CDevicePageTest::Type(UINT editId, const wchar_t* text) {
 }
 
 int CDevicePageTest::PressSet(int warningAnswer) {
-    g_warnings = {warningAnswer, 0};
-    const HHOOK hook = ::SetWindowsHookExW(WH_CBT, &AnswerWarning, nullptr, ::GetCurrentThreadId());
-    EXPECT_NE(hook, nullptr);
+    const CDialogAnswers answers(warningAnswer);
     Click(IDC_PARAM_SET);
-    if (hook) {
-        ::UnhookWindowsHookEx(hook);
-    }
-    return g_warnings.shown;
+    return answers.Shown();
 }
 
 std::vector<std::wstring> CDevicePageTest::Writes() const {
-    std::vector<std::wstring> writes;
-    for (const CCallRecord& record : m_host.State()->Log().Records()) {
-        if (record.object == kDeviceObject &&
-            (record.operation == L"SetValue" || record.operation == L"SetRawValue")) {
-            writes.push_back(record.ToString());
-        }
-    }
-    return writes;
+    return DeviceWrites(m_host.State()->Log());
 }
 
 std::vector<std::wstring> CDevicePageTest::Errors() const {
-    std::vector<std::wstring> errors;
-    for (const CCallRecord& record : m_host.State()->Log().Records()) {
-        if (record.object == L"Parent" && record.operation == L"ShowError") {
-            errors.push_back(record.arguments);
-        }
-    }
-    return errors;
+    return ShownErrors(m_host.State()->Log());
 }
 
 size_t CDevicePageTest::HostCalls(const wchar_t* operation, const wchar_t* object) const {
