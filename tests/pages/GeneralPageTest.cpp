@@ -7,12 +7,16 @@
 #include "host/services/PromptTexts.h"
 #include "platform/classlib/owners/Bstr.h"
 #include "resources/resource.h"
+#include "tests/config/WindowPixels.h"
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageClassIds.h"
 
 #include <commctrl.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vq::test {
 namespace {
@@ -406,6 +410,75 @@ TEST_F(GeneralPageTest, ARefusedIPAddressIsShownAtTheAddressField) {
     Click(IDC_GENERAL_PRIVATE_NETWORK_BTN);
     EXPECT_EQ(Apply(), S_OK);
 }
+
+class GeneralPageFamilyTest : public CDevicePageTest, public testing::WithParamInterface<Family> {
+protected:
+    GeneralPageFamilyTest() : CDevicePageTest(GetParam()) {}
+
+    // The texts of the page's own labels, such as "Series:".
+    [[nodiscard]] std::set<std::wstring> PageLabels() const {
+        std::set<std::wstring> labels;
+        for (HWND child = ::GetWindow(Page(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t className[16] = {};
+            wchar_t text[64] = {};
+            ::GetClassNameW(child, className, 16);
+            ::GetWindowTextW(child, text, 64);
+            const std::wstring label(text);
+            if (std::wstring(className) == L"Static" && !label.empty() && label.back() == L':') {
+                labels.insert(label);
+            }
+        }
+        return labels;
+    }
+};
+
+TEST_P(GeneralPageFamilyTest, TheDefinitionGridContinuesThePageWithEachFieldOnce) {
+    OpenPage(kGeneral, IDD_GENERAL);
+    const std::set<std::wstring> pageLabels = PageLabels();
+    ASSERT_EQ(pageLabels.count(L"Series:"), 1U);
+    ASSERT_EQ(pageLabels.count(L"Electronic Keying:"), 1U);
+    // The grid hides the second field; every row it shows is a choice that the page does not show.
+    const std::vector<CDefinitionField>& definition = m_host.Module().Identity().definition;
+    ASSERT_GE(definition.size(), 3U);
+    std::set<std::wstring> gridLabels;
+    for (size_t i = 0; i < definition.size(); ++i) {
+        if (i == 1) {
+            continue;
+        }
+        const std::wstring label = definition[i].label + L":";
+        EXPECT_EQ(pageLabels.count(label), 0U) << "the page shows " << label;
+        EXPECT_TRUE(gridLabels.insert(label).second) << "twice in the grid";
+    }
+    ClearCalls();
+    EXPECT_EQ(m_page->Refresh(), S_OK);
+    EXPECT_EQ(HostCalls(L"GetModuleDefinitionChoice", L"Module"), definition.size());
+
+    // Beside and under its cells the grid shows the page's own colour: no edge that looks like half
+    // a frame. The captured pixels hold 0x00RRGGBB.
+    const HWND grid = Item(IDC_GENERAL_DEFINITION_GRID);
+    RECT client{};
+    ASSERT_TRUE(::GetClientRect(grid, &client));
+    const std::vector<COLORREF> pixels = CaptureClient(grid);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(client.right * client.bottom));
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF faceInCapture = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    constexpr int kEdge = 3;
+    size_t other = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            const bool edge = x >= client.right - kEdge || y >= client.bottom - kEdge;
+            if (edge && pixels[static_cast<size_t>(y * client.right + x)] != faceInCapture) {
+                ++other;
+            }
+        }
+    }
+    EXPECT_EQ(other, 0U) << "pixels along the grid's right and bottom edges that are not the page's colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GeneralPageFamilyTest, testing::Values(Family::T61, Family::T65),
+                         [](const testing::TestParamInfo<Family>& info) {
+                             return std::string(info.param == Family::T61 ? "T61" : "T65");
+                         });
 
 // The page's poll of the correlation service: one WM_TIMER is one look.
 class GeneralPagePollTest : public GeneralPageTest {
