@@ -81,6 +81,13 @@ public:
         return hr;
     }
 
+    // OnActivate for a page that activates itself, as when the controller goes online: the controls
+    // are activated and the periodic event starts, but the keyboard focus stays where the user has it.
+    HRESULT ActivateKeepingFocus() {
+        const CKeepFocus keep(m_keepFocusOnActivate);
+        return TPeriodicEventControl2::OnActivate();
+    }
+
     // A page on this template never refuses to be left.
     HRESULT STDMETHODCALLTYPE OnDeactivate() override {
         CModuleStateScope state;
@@ -108,6 +115,19 @@ protected:
     }
 
 private:
+    // Sets the flag for one activation and puts back what it was, also when the activation throws.
+    class CKeepFocus {
+    public:
+        explicit CKeepFocus(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+        ~CKeepFocus() { m_flag = m_was; }
+        CKeepFocus(const CKeepFocus&) = delete;
+        CKeepFocus& operator=(const CKeepFocus&) = delete;
+
+    private:
+        bool& m_flag;
+        bool m_was;
+    };
+
     COneShotTimer m_timer;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/classlib/owners/Bstr.h"
 #include "resources/resource.h"
 #include "tests/config/WindowPixels.h"
+#include "tests/correlation/support/DialogSteps.h"
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageClassIds.h"
 
@@ -526,6 +527,41 @@ TEST_F(GeneralPagePollTest, OfflineTheFirstActivationStartsNoPollTheControllerGo
     EXPECT_EQ(HostCalls(L"ControllerWentOffline", L"Correlation"), 0U);
     SetControllerMode(kTarvelModeOffline);
     EXPECT_EQ(HostCalls(L"ControllerWentOffline", L"Correlation"), 1U);
+}
+
+TEST_F(GeneralPagePollTest, GoingOnlineLeavesTheFocusWhereTheUserHadIt) {
+    // The name is where the page puts the focus when it is first shown; going online resolves the
+    // differences, with or without the dialog, and the user's focus stays on the page's control or
+    // on the frame outside it (standing for another page).
+    Open();
+    ASSERT_EQ(::GetFocus(), Item(IDC_GENERAL_NAME)) << "the first showing focuses the name";
+    constexpr long kOverloadWarningLevel = 22;
+    const struct {
+        const char* what;
+        HWND focus;
+        bool differs;
+    } cases[] = {
+        {"description, no differences", Item(IDC_GENERAL_DESCRIPTION), false},
+        {"description, differences uploaded", Item(IDC_GENERAL_DESCRIPTION), true},
+        {"change-definition button, differences uploaded", Item(IDC_GENERAL_CHANGE_DEFINITION), true},
+        {"frame's page tree, no differences", Tree(), false},
+        {"frame's page tree, differences uploaded", Tree(), true},
+    };
+    for (const auto& c : cases) {
+        ::SetFocus(c.focus);
+        ASSERT_EQ(::GetFocus(), c.focus) << c.what;
+        if (c.differs) {
+            SetOnDevice(kOverloadWarningLevel, Starter().ProjectRaw(kOverloadWarningLevel) + 1);
+        }
+        CDialogSteps steps;
+        steps.Click(DialogKind::Differences, IDC_CORRELATE_UPLOAD);
+        ClearCalls();
+        GoOnline();
+        EXPECT_EQ(Correlations(), 1U) << c.what;
+        EXPECT_EQ(steps.Seen().size(), c.differs ? 1U : 0U) << c.what;
+        EXPECT_EQ(::GetFocus(), c.focus) << c.what;
+        SetControllerMode(kTarvelModeOffline);
+    }
 }
 
 TEST_F(GeneralPagePollTest, AModeOrPollQueryThatFailsCountsAsOfflineOrNo) {

@@ -253,7 +253,8 @@ HRESULT CPVPageGeneralVelquor::TarvelStateChanged(long flags) {
         m_tarvelMode = mode;
         const bool isOnline = IsOnlineTarvelMode(mode);
         if (isOnline && !wasOnline) {
-            return TPeriodicEventControl2<CPVPanelEnum>::OnActivate();
+            // The user may be on another page or control; going online does not take the focus there.
+            return ActivateKeepingFocus();
         }
         if (wasOnline && !isOnline && m_spCorrelateMvn) {
             (void)m_spCorrelateMvn->ControllerWentOffline();
