@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/classlib/ModuleState.h"
+#include "platform/classlib/owners/ValueScope.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/panel/PVDialog.h"
 #include "pvconfigcomponents/panel/PVPanelEnum.h"
@@ -84,7 +85,7 @@ public:
     // OnActivate for a page that activates itself, as when the controller goes online: the controls
     // are activated and the periodic event starts, but the keyboard focus stays where the user has it.
     HRESULT ActivateKeepingFocus() {
-        const CKeepFocus keep(m_keepFocusOnActivate);
+        const TValueScope<bool> keepFocus(m_keepFocusOnActivate, true);
         return TPeriodicEventControl2::OnActivate();
     }
 
@@ -115,19 +116,6 @@ protected:
     }
 
 private:
-    // Sets the flag for one activation and puts back what it was, also when the activation throws.
-    class CKeepFocus {
-    public:
-        explicit CKeepFocus(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
-        ~CKeepFocus() { m_flag = m_was; }
-        CKeepFocus(const CKeepFocus&) = delete;
-        CKeepFocus& operator=(const CKeepFocus&) = delete;
-
-    private:
-        bool& m_flag;
-        bool m_was;
-    };
-
     COneShotTimer m_timer;
 };
 
