@@ -454,26 +454,33 @@ TEST_P(GeneralPageFamilyTest, TheDefinitionGridContinuesThePageWithEachFieldOnce
     EXPECT_EQ(m_page->Refresh(), S_OK);
     EXPECT_EQ(HostCalls(L"GetModuleDefinitionChoice", L"Module"), definition.size());
 
-    // Beside and under its cells the grid shows the page's own colour: no edge that looks like half
-    // a frame. The captured pixels hold 0x00RRGGBB.
+    // Beside and under its cells the grid shows the page's own colour, offline and online: no edge
+    // that looks like half a frame. The captured pixels hold 0x00RRGGBB.
     const HWND grid = Item(IDC_GENERAL_DEFINITION_GRID);
     RECT client{};
     ASSERT_TRUE(::GetClientRect(grid, &client));
-    const std::vector<COLORREF> pixels = CaptureClient(grid);
-    ASSERT_EQ(pixels.size(), static_cast<size_t>(client.right * client.bottom));
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
     const COLORREF faceInCapture = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
     constexpr int kEdge = 3;
-    size_t other = 0;
-    for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x) {
-            const bool edge = x >= client.right - kEdge || y >= client.bottom - kEdge;
-            if (edge && pixels[static_cast<size_t>(y * client.right + x)] != faceInCapture) {
-                ++other;
+    for (const char* mode : {"offline", "online"}) {
+        if (std::string(mode) == "online") {
+            GoOnline();
+        }
+        const std::vector<COLORREF> pixels = CaptureClient(grid);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(client.right * client.bottom)) << mode;
+        size_t other = 0;
+        for (int y = 0; y < client.bottom; ++y) {
+            for (int x = 0; x < client.right; ++x) {
+                const bool edge = x >= client.right - kEdge || y >= client.bottom - kEdge;
+                if (edge && pixels[static_cast<size_t>(y * client.right + x)] != faceInCapture) {
+                    ++other;
+                }
             }
         }
+        EXPECT_EQ(other, 0U) << mode
+                             << ": pixels along the grid's right and bottom edges that are not the "
+                                "page's colour";
     }
-    EXPECT_EQ(other, 0U) << "pixels along the grid's right and bottom edges that are not the page's colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, GeneralPageFamilyTest, testing::Values(Family::T61, Family::T65),
