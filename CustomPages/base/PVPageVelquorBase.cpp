@@ -1,6 +1,7 @@
 #include "CustomPages/base/PVPageVelquorBase.h"
 
 #include "CustomPages/base/ModuleSpecialState.h"
+#include "CustomPages/base/PageModuleAccess.h"
 #include "device/params/PVVelquorGetSetAdapter.h"
 #include "device/params/PVVelquorParamAdapter.h"
 #include "include/host/IModule.h"
@@ -104,24 +105,12 @@ HRESULT CPVPageVelquorBase::QueryInterface(REFIID iid, void** object) {
 HRESULT CPVPageVelquorBase::Init(IPVParent* parent) {
     CModuleStateScope state;
     try {
-        HRESULT hr = CPVPanelEnum::Init(parent);
+        TComPtr<IVelquorInfo> info;
+        HRESULT hr = InitPageModuleAccess(*this, parent, m_spModule, info);
         if (FAILED(hr)) {
-            QEV_LOG_ERROR(L"Error: CPVPanelEnum::Init Failed");
             return hr;
         }
-        IModule* module = nullptr;
-        hr = parent->GetIModule(&module);
-        if (FAILED(hr) || !module) {
-            QEV_LOG_ERROR(L"Error: Failed to get IModule");
-            return FAILED(hr) ? hr : E_UNEXPECTED;
-        }
-        m_spModule = TComPtr<IModule>(module);
-
-        const auto info = QueryAs<IVelquorInfo>(module);
-        if (!info) {
-            QEV_LOG_ERROR(L"Unable to get IVelquorInfo interface.");
-            return E_UNEXPECTED;
-        }
+        IModule* module = m_spModule.Get();
         // The adapters keep their own reference to the host object; the page keeps none.
         auto* paramAdapter = new (std::nothrow) CPVVelquorParamAdapter(this, info.Get());
         m_spVelquorParamAdapter = TComPtr<IPVVelquorParamAdapter>::Attach(paramAdapter);

@@ -1,7 +1,9 @@
 #include "device/correlation/CorrelateWarningDlg.h"
 
 #include "device/correlation/CorrelationIds.h"
+#include "platform/classlib/Dc.h"
 #include "platform/classlib/ModuleState.h"
+#include "platform/classlib/owners/SelectObject.h"
 #include "platform/logger/QevLog.h"
 
 CCorrelateWarningDlg::CCorrelateWarningDlg(IPVVelquorParamAdapter* adapter,
@@ -24,6 +26,7 @@ BOOL CCorrelateWarningDlg::OnInitDialog() {
     if (HWND download = ::GetDlgItem(m_hWnd, static_cast<int>(CorrelationId::kDownload))) {
         ::EnableWindow(download, m_downloadAllowed ? TRUE : FALSE);
     }
+    FitToMessage();
     if (m_grid.m_hWnd) {
         if (FAILED(m_grid.PreInitialActivate())) {
             QEV_LOG_ERROR(L"Error: Failed to build the differences grid.");
@@ -34,6 +37,33 @@ BOOL CCorrelateWarningDlg::OnInitDialog() {
     FitToGrid();
     CenterWindow();
     return result;
+}
+
+void CCorrelateWarningDlg::FitToMessage() {
+    CWnd* message = GetDlgItem(static_cast<int>(CorrelationId::kMessage));
+    if (!message || !m_grid.m_hWnd) {
+        return;
+    }
+    RECT messageRect{};
+    message->GetWindowRect(&messageRect);
+    ScreenToClient(&messageRect);
+    CString text;
+    message->GetWindowText(text);
+    RECT measured{0, 0, messageRect.right - messageRect.left, 0};
+    {
+        CClientDC dc(message);
+        const CSelectObject font(dc.m_hDC, reinterpret_cast<HGDIOBJ>(message->SendMessage(WM_GETFONT)));
+        (void)dc.DrawText(text, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    }
+    const int height = measured.bottom - measured.top;
+    message->SetWindowPos(HWND{}, 0, 0, messageRect.right - messageRect.left, height,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    RECT gridRect{};
+    m_grid.GetWindowRect(&gridRect);
+    ScreenToClient(&gridRect);
+    m_grid.SetWindowPos(HWND{}, gridRect.left, messageRect.top + height + kMessageGap, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CCorrelateWarningDlg::FitToGrid() {

@@ -14,6 +14,8 @@ public:
     static constexpr int kDownload = 4001;
     // The Upload button's top stays this far below the grid, whatever the grid's height.
     static constexpr int kButtonGap = 40;
+    // The grid starts this far below the message's last line, however many lines the message has.
+    static constexpr int kMessageGap = 8;
 
     static constexpr wchar_t kResolveText[] =
         L"Resolve differences by uploading to project or downloading to Velquor.";
@@ -34,6 +36,8 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
+    // The message as tall as its lines, and the grid right under it.
+    void FitToMessage();
     // Moves the buttons and the note under them to the grid's foot, and the dialog's bottom with them.
     void FitToGrid();
 

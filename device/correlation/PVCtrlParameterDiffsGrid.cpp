@@ -10,6 +10,8 @@
 #include "pvconfigcomponents/values/CnvTextToInteger.h"
 #include "PVGrid/cells/Cell.h"
 #include "PVGrid/cells/TextCells.h"
+#include "PVGrid/grid/CellColors.h"
+#include "PVGrid/grid/GridLocks.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,17 +26,23 @@ constexpr long kMaxEnumEntries = 1024;
 struct ColumnWidthRule {
     ROWCOL col;
     int width;
-    bool atMost; // the fitted width, but no more than width
+    bool atMost; // the fitted width and the room, but no more than width
+    int room;    // added to the fitted width
     const wchar_t* failure;
 };
 
+// The fitted width of the numbers leaves them touching the cell's edges, where the current cell's
+// focus frame hides their first pixels.
+constexpr int kIdRoom = 8;
+
 constexpr ColumnWidthRule kColumnWidths[] = {
-    {CPVCtrlParameterDiffsGrid::kColHeader, 20, true,
+    {CPVCtrlParameterDiffsGrid::kColHeader, 20, true, 0,
      L"Error: Failed to set Row Header initial column width"},
-    {CPVCtrlParameterDiffsGrid::kColId, 50, true, L"Error: Failed to set ID Column initial column width"},
-    {CPVCtrlParameterDiffsGrid::kColProjectValue, 175, false,
+    {CPVCtrlParameterDiffsGrid::kColId, 50, true, kIdRoom,
+     L"Error: Failed to set ID Column initial column width"},
+    {CPVCtrlParameterDiffsGrid::kColProjectValue, 175, false, 0,
      L"Error: Failed to set Value Column initial column width"},
-    {CPVCtrlParameterDiffsGrid::kColDeviceValue, 175, false,
+    {CPVCtrlParameterDiffsGrid::kColDeviceValue, 175, false, 0,
      L"Error: Failed to set Value Column initial column width"},
 };
 
@@ -211,7 +219,22 @@ HRESULT CPVCtrlParameterDiffsGrid::CreateRow(long parameter, const VARIANT& proj
                                                         project.GetString(), kAlignLeft));
     cells.push_back(std::make_unique<CPVStaticTextCell>(this, row, kColDeviceValue, nullptr,
                                                         device.GetString(), kAlignLeft));
-    return AddRowCells(*this, cells);
+    const HRESULT hr = AddRowCells(*this, cells);
+    if (SUCCEEDED(hr)) {
+        ShowAsReadOnlyText(row);
+    }
+    return hr;
+}
+
+void CPVCtrlParameterDiffsGrid::ShowAsReadOnlyText(ROWCOL row) {
+    // The text cells come disabled, drawn grey on grey; a difference is read, not switched off, so its
+    // row reads as plain text on the window's colour and still cannot be edited.
+    CGXStyle style;
+    style.SetEnabled(TRUE).SetReadOnly(TRUE).SetInterior(pvgrid::EnabledInterior());
+    const CPVInhibitReadOnlyProtection unlock(this);
+    for (ROWCOL col = kColId; col <= kColDeviceValue; ++col) {
+        (void)StoreStyleRowCol(row, col, &style, kStyleOverride, 0);
+    }
 }
 
 HRESULT CPVCtrlParameterDiffsGrid::CreateCells() {
@@ -272,7 +295,7 @@ HRESULT CPVCtrlParameterDiffsGrid::SetInitialColumnWidths() {
         return S_OK;
     }
     for (const ColumnWidthRule& rule : kColumnWidths) {
-        const int wanted = rule.atMost ? std::min(GetColWidth(rule.col), rule.width) : rule.width;
+        const int wanted = rule.atMost ? std::min(GetColWidth(rule.col) + rule.room, rule.width) : rule.width;
         if (!SetColWidth(rule.col, rule.col, wanted, nullptr, kUpdateNow)) {
             QEV_LOG_ERROR(rule.failure);
         }

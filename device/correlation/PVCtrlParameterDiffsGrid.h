@@ -41,6 +41,7 @@ private:
     HRESULT CreateColumnHeaderCells();
     HRESULT CreateRow(long parameter, const VARIANT& projectValue, const VARIANT& deviceValue, ROWCOL row);
     HRESULT UpdateCellsInColumn(ROWCOL col);
+    void ShowAsReadOnlyText(ROWCOL row);
     [[nodiscard]] CString ReadTextField(long parameter, long field);
 
     IPVVelquorParamAdapter* m_adapter;

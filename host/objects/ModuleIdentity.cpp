@@ -24,13 +24,11 @@ CModuleIdentity DefaultIdentity(Family family) {
         identity.minorRevision = 1;
         identity.seriesTable = {{1, L"A"}, {2, L"B"}};
     }
-    const std::wstring revision =
-        std::to_wstring(identity.majorRevision) + L"." + std::to_wstring(identity.minorRevision);
+    // The General page shows series, revision and keying itself and never shows the second field, so
+    // the keying sits there and the rows that the page does show are the definition's other choices.
     identity.definition = {
-        {L"Series", L"Series", family == Family::T61 ? L"C" : L"B"},
-        {L"Revision", L"Revision", revision},
-        {L"Electronic Keying", L"Keying", L"Compatible Module"},
         {L"Connection", L"Connection", L"Data with Status"},
+        {L"Electronic Keying", L"Keying", L"Compatible Module"},
         {L"Data Format", L"DataFormat", L"Parameters and Tags"},
     };
     return identity;

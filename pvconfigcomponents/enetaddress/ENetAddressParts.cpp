@@ -1,9 +1,8 @@
 #include "pvconfigcomponents/enetaddress/ENetAddressParts.h"
 
+#include "platform/classlib/owners/ValueScope.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/values/CnvTextToInteger.h"
-
-#include <utility>
 
 namespace {
 
@@ -30,16 +29,9 @@ constexpr int kPrivateHostTextLimit = 3;
 }
 
 // A window text change made by the program, not by the user: nothing is reported for it.
-class CShowingScope {
+class CShowingScope : public TValueScope<bool> {
 public:
-    explicit CShowingScope(bool& flag) : m_flag(flag), m_previous(std::exchange(flag, true)) {}
-    ~CShowingScope() { m_flag = m_previous; }
-    CShowingScope(const CShowingScope&) = delete;
-    CShowingScope& operator=(const CShowingScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_previous;
+    explicit CShowingScope(bool& flag) : TValueScope(flag, true) {}
 };
 
 } // namespace

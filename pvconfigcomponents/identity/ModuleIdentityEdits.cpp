@@ -10,53 +10,17 @@ namespace {
 constexpr UINT kSelectAll = 1; // Ctrl+A
 constexpr long kRedundantState = 1;
 
-[[nodiscard]] CString TextOf(const CBstr& text) {
-    return CString(text.Get() ? text.Get() : L"");
-}
-
 } // namespace
 
-CPVCtrlName::CPVCtrlName(UINT controlId) : CPVCtrl(controlId), m_owned({L"UserName", L"CanChangeUserName"}) {}
+CPVCtrlName::CPVCtrlName(UINT controlId)
+    : TPVCtrlModuleText(controlId, {L"UserName", L"CanChangeUserName"}) {}
 
-HRESULT CPVCtrlName::Refresh() {
-    IModule* module = GetIModule();
-    if (!module) {
-        return E_FAIL;
-    }
-    if (m_dirty) {
-        return S_OK;
-    }
-    CBstr name;
-    const HRESULT hr = module->get_UserName(name.Put());
-    if (FAILED(hr)) {
-        return hr;
-    }
-    SetMakesDirty(FALSE);
-    SetWindowText(TextOf(name));
-    SetMakesDirty(TRUE);
-    return S_OK;
+HRESULT CPVCtrlName::ReadModuleText(IModule& module, BSTR* text) {
+    return module.get_UserName(text);
 }
 
-HRESULT CPVCtrlName::Save() {
-    IModule* module = GetIModule();
-    if (!module) {
-        return E_FAIL;
-    }
-    if (!m_dirty) {
-        return S_OK;
-    }
-    CString text;
-    GetWindowText(text);
-    const CBstr name(text.GetString());
-    const HRESULT hr = module->put_UserName(name.Get());
-    if (FAILED(hr)) {
-        return hr;
-    }
-    return ClearDirty();
-}
-
-HRESULT CPVCtrlName::HandleValidationError(long value, LPCWSTR propertyName, IErrorInfo** errorInfo) {
-    return m_owned.HandleValidationError(*this, value, propertyName, errorInfo);
+HRESULT CPVCtrlName::WriteModuleText(IModule& module, BSTR text) {
+    return module.put_UserName(text);
 }
 
 BOOL CPVCtrlName::IsEnabled() {
@@ -77,7 +41,7 @@ void CPVCtrlName::OnSetFocus(CWnd* oldFocus) {
     OnCtrlSetFocus();
 }
 
-CPVCtrlDescription::CPVCtrlDescription(UINT controlId) : CPVCtrl(controlId), m_owned({L"UserDescription"}) {}
+CPVCtrlDescription::CPVCtrlDescription(UINT controlId) : TPVCtrlModuleText(controlId, {L"UserDescription"}) {}
 
 void CPVCtrlDescription::PreSubclassWindow() {
     CEdit::PreSubclassWindow();
@@ -117,46 +81,12 @@ void CPVCtrlDescription::NoteText() {
     (void)NotifyCtrlModified();
 }
 
-HRESULT CPVCtrlDescription::Refresh() {
-    IModule* module = GetIModule();
-    if (!module) {
-        return E_FAIL;
-    }
-    if (m_dirty) {
-        return S_OK;
-    }
-    CBstr description;
-    const HRESULT hr = module->get_UserDescription(description.Put());
-    if (FAILED(hr)) {
-        return hr;
-    }
-    SetMakesDirty(FALSE);
-    SetWindowText(TextOf(description));
-    NoteText();
-    SetMakesDirty(TRUE);
-    return S_OK;
+HRESULT CPVCtrlDescription::ReadModuleText(IModule& module, BSTR* text) {
+    return module.get_UserDescription(text);
 }
 
-HRESULT CPVCtrlDescription::Save() {
-    IModule* module = GetIModule();
-    if (!module) {
-        return E_FAIL;
-    }
-    if (!m_dirty) {
-        return S_OK;
-    }
-    CString text;
-    GetWindowText(text);
-    const CBstr description(text.GetString());
-    const HRESULT hr = module->put_UserDescription(description.Get());
-    if (FAILED(hr)) {
-        return hr;
-    }
-    return ClearDirty();
-}
-
-HRESULT CPVCtrlDescription::HandleValidationError(long value, LPCWSTR propertyName, IErrorInfo** errorInfo) {
-    return m_owned.HandleValidationError(*this, value, propertyName, errorInfo);
+HRESULT CPVCtrlDescription::WriteModuleText(IModule& module, BSTR text) {
+    return module.put_UserDescription(text);
 }
 
 HRESULT CPVCtrlDescription::GetDocumentationDirtyState(VARIANT_BOOL* dirty) {

@@ -127,7 +127,7 @@ HRESULT CPVPanel::SetLocale(LCID lcid) {
 
 HRESULT CPVPanel::OnActivate() {
     CModuleStateScope state;
-    if (m_lastFocusedControl && m_lastFocusedControl->GetSafeHwnd()) {
+    if (!m_keepFocusOnActivate && m_lastFocusedControl && m_lastFocusedControl->GetSafeHwnd()) {
         ::SetFocus(m_lastFocusedControl->GetSafeHwnd());
     }
     return S_OK;

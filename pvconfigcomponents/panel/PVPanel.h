@@ -87,6 +87,9 @@ protected:
 
     // The control window that gets the focus back when the page is activated again.
     CWnd* m_lastFocusedControl = nullptr;
+    // While set, OnActivate leaves the keyboard focus where it is: the page activates itself, it is not
+    // the host bringing it to the front, and the user may be working on another page or control.
+    bool m_keepFocusOnActivate = false;
 
 private:
     class CWndMsgFace final : public IPVWndMsg {

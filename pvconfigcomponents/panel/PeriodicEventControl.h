@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/classlib/ModuleState.h"
+#include "platform/classlib/owners/ValueScope.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/panel/PVDialog.h"
 #include "pvconfigcomponents/panel/PVPanelEnum.h"
@@ -79,6 +80,13 @@ public:
             m_timer.Arm(m_hWnd);
         }
         return hr;
+    }
+
+    // OnActivate for a page that activates itself, as when the controller goes online: the controls
+    // are activated and the periodic event starts, but the keyboard focus stays where the user has it.
+    HRESULT ActivateKeepingFocus() {
+        const TValueScope<bool> keepFocus(m_keepFocusOnActivate, true);
+        return TPeriodicEventControl2::OnActivate();
     }
 
     // A page on this template never refuses to be left.

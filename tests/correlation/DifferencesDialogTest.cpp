@@ -140,6 +140,8 @@ TEST_P(DifferencesDialogTest, TheButtonsStayFortyPixelsUnderTheGridAndDownloadFo
         int dialogHeight;
         bool downloadEnabled;
         std::wstring message;
+        int messageToGrid;
+        int messageLines; // the message's height in lines of its font
     };
     auto layoutWith = [&](size_t count, bool downloadAllowed) {
         CorrelationDifferenceMap differences;
@@ -152,12 +154,25 @@ TEST_P(DifferencesDialogTest, TheButtonsStayFortyPixelsUnderTheGridAndDownloadFo
             RECT grid{};
             RECT upload{};
             RECT dialog{};
+            RECT message{};
+            const HWND messageItem = DialogItem(window, CorrelationId::kMessage);
             ::GetWindowRect(DialogItem(window, CorrelationId::kGrid), &grid);
             ::GetWindowRect(DialogItem(window, CorrelationId::kUpload), &upload);
             ::GetWindowRect(window, &dialog);
-            layout = {upload.top - grid.bottom, dialog.bottom - dialog.top,
+            ::GetWindowRect(messageItem, &message);
+            const HDC dc = ::GetDC(messageItem);
+            const HGDIOBJ font =
+                ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(messageItem, WM_GETFONT, 0, 0)));
+            TEXTMETRICW metrics{};
+            ::GetTextMetricsW(dc, &metrics);
+            ::SelectObject(dc, font);
+            ::ReleaseDC(messageItem, dc);
+            layout = {upload.top - grid.bottom,
+                      dialog.bottom - dialog.top,
                       ItemEnabled(window, CorrelationId::kDownload),
-                      ItemText(window, CorrelationId::kMessage)};
+                      ItemText(window, CorrelationId::kMessage),
+                      grid.top - message.bottom,
+                      (message.bottom - message.top) / metrics.tmHeight};
         });
         return layout;
     };
@@ -170,6 +185,41 @@ TEST_P(DifferencesDialogTest, TheButtonsStayFortyPixelsUnderTheGridAndDownloadFo
     EXPECT_EQ(CCorrelateWarningDlg::kResolveText, one.message);
     EXPECT_FALSE(many.downloadEnabled);
     EXPECT_EQ(CCorrelateWarningDlg::kDownloadRefusedText, many.message);
+    // No empty band between the message and the grid, and no line of the message cut off.
+    EXPECT_EQ(CCorrelateWarningDlg::kMessageGap, one.messageToGrid);
+    EXPECT_EQ(CCorrelateWarningDlg::kMessageGap, many.messageToGrid);
+    EXPECT_EQ(1, one.messageLines);
+    EXPECT_GE(many.messageLines, 3) << "two lines with a blank one between them";
+}
+
+TEST_P(DifferencesDialogTest, TheRowsReadAsPlainTextThatCannotBeEditedAndTheNumbersShowWhole) {
+    CorrelationDifferenceMap differences;
+    differences.Add(22, CVariant::FromLong(85).Get(), CVariant::FromLong(1).Get());
+    differences.Add(kUnknownParameter, CVariant::FromLong(3).Get(), CVariant::FromLong(4).Get());
+    Open(differences, true, [&](HWND, CCorrelateWarningDlg& dialog) {
+        CPVCtrlParameterDiffsGrid& grid = dialog.Grid();
+        ASSERT_EQ(grid.GetRowCount(), 2U);
+        const COLORREF window = ::GetSysColor(COLOR_WINDOW) & 0x00FFFFFF;
+        for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row) {
+            for (ROWCOL col = CPVCtrlParameterDiffsGrid::kColId;
+                 col <= CPVCtrlParameterDiffsGrid::kColDeviceValue; ++col) {
+                const CGXStyle& style = grid.LookupStyleRowCol(row, col);
+                EXPECT_TRUE(style.GetEnabled()) << row << "," << col << ": drawn as text, not greyed";
+                EXPECT_EQ(window, style.GetInterior() & 0x00FFFFFF) << row << "," << col;
+                EXPECT_TRUE(grid.IsCellReadOnly(row, col)) << row << "," << col;
+                EXPECT_FALSE(grid.OnStartEditing(row, col)) << row << "," << col;
+            }
+        }
+        // The widest number, with room on both sides for the text margin and the focus frame.
+        const HDC dc = ::GetDC(grid.m_hWnd);
+        const HGDIOBJ font = ::SelectObject(dc, grid.LoadFont(grid.StandardStyle()));
+        SIZE text{};
+        ::GetTextExtentPoint32W(dc, L"9999", 4, &text);
+        ::SelectObject(dc, font);
+        ::ReleaseDC(grid.m_hWnd, dc);
+        EXPECT_GE(grid.GetColWidth(CPVCtrlParameterDiffsGrid::kColId), text.cx + 8);
+        EXPECT_EQ(grid.GetValueRowCol(2, CPVCtrlParameterDiffsGrid::kColId), CString(L"9999"));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DifferencesDialogTest, testing::Values(Family::T61, Family::T65),

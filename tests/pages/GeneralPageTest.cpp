@@ -7,12 +7,17 @@
 #include "host/services/PromptTexts.h"
 #include "platform/classlib/owners/Bstr.h"
 #include "resources/resource.h"
+#include "tests/config/WindowPixels.h"
+#include "tests/correlation/support/DialogSteps.h"
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageClassIds.h"
 
 #include <commctrl.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vq::test {
 namespace {
@@ -407,6 +412,82 @@ TEST_F(GeneralPageTest, ARefusedIPAddressIsShownAtTheAddressField) {
     EXPECT_EQ(Apply(), S_OK);
 }
 
+class GeneralPageFamilyTest : public CDevicePageTest, public testing::WithParamInterface<Family> {
+protected:
+    GeneralPageFamilyTest() : CDevicePageTest(GetParam()) {}
+
+    // The texts of the page's own labels, such as "Series:".
+    [[nodiscard]] std::set<std::wstring> PageLabels() const {
+        std::set<std::wstring> labels;
+        for (HWND child = ::GetWindow(Page(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t className[16] = {};
+            wchar_t text[64] = {};
+            ::GetClassNameW(child, className, 16);
+            ::GetWindowTextW(child, text, 64);
+            const std::wstring label(text);
+            if (std::wstring(className) == L"Static" && !label.empty() && label.back() == L':') {
+                labels.insert(label);
+            }
+        }
+        return labels;
+    }
+};
+
+TEST_P(GeneralPageFamilyTest, TheDefinitionGridContinuesThePageWithEachFieldOnce) {
+    OpenPage(kGeneral, IDD_GENERAL);
+    const std::set<std::wstring> pageLabels = PageLabels();
+    ASSERT_EQ(pageLabels.count(L"Series:"), 1U);
+    ASSERT_EQ(pageLabels.count(L"Electronic Keying:"), 1U);
+    // The grid hides the second field; every row it shows is a choice that the page does not show.
+    const std::vector<CDefinitionField>& definition = m_host.Module().Identity().definition;
+    ASSERT_GE(definition.size(), 3U);
+    std::set<std::wstring> gridLabels;
+    for (size_t i = 0; i < definition.size(); ++i) {
+        if (i == 1) {
+            continue;
+        }
+        const std::wstring label = definition[i].label + L":";
+        EXPECT_EQ(pageLabels.count(label), 0U) << "the page shows " << label;
+        EXPECT_TRUE(gridLabels.insert(label).second) << "twice in the grid";
+    }
+    ClearCalls();
+    EXPECT_EQ(m_page->Refresh(), S_OK);
+    EXPECT_EQ(HostCalls(L"GetModuleDefinitionChoice", L"Module"), definition.size());
+
+    // Beside and under its cells the grid shows the page's own colour, offline and online: no edge
+    // that looks like half a frame. The captured pixels hold 0x00RRGGBB.
+    const HWND grid = Item(IDC_GENERAL_DEFINITION_GRID);
+    RECT client{};
+    ASSERT_TRUE(::GetClientRect(grid, &client));
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF faceInCapture = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    constexpr int kEdge = 3;
+    for (const char* mode : {"offline", "online"}) {
+        if (std::string(mode) == "online") {
+            GoOnline();
+        }
+        const std::vector<COLORREF> pixels = CaptureClient(grid);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(client.right * client.bottom)) << mode;
+        size_t other = 0;
+        for (int y = 0; y < client.bottom; ++y) {
+            for (int x = 0; x < client.right; ++x) {
+                const bool edge = x >= client.right - kEdge || y >= client.bottom - kEdge;
+                if (edge && pixels[static_cast<size_t>(y * client.right + x)] != faceInCapture) {
+                    ++other;
+                }
+            }
+        }
+        EXPECT_EQ(other, 0U) << mode
+                             << ": pixels along the grid's right and bottom edges that are not the "
+                                "page's colour";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GeneralPageFamilyTest, testing::Values(Family::T61, Family::T65),
+                         [](const testing::TestParamInfo<Family>& info) {
+                             return std::string(info.param == Family::T61 ? "T61" : "T65");
+                         });
+
 // The page's poll of the correlation service: one WM_TIMER is one look.
 class GeneralPagePollTest : public GeneralPageTest {
 protected:
@@ -453,6 +534,41 @@ TEST_F(GeneralPagePollTest, OfflineTheFirstActivationStartsNoPollTheControllerGo
     EXPECT_EQ(HostCalls(L"ControllerWentOffline", L"Correlation"), 0U);
     SetControllerMode(kTarvelModeOffline);
     EXPECT_EQ(HostCalls(L"ControllerWentOffline", L"Correlation"), 1U);
+}
+
+TEST_F(GeneralPagePollTest, GoingOnlineLeavesTheFocusWhereTheUserHadIt) {
+    // The name is where the page puts the focus when it is first shown; going online resolves the
+    // differences, with or without the dialog, and the user's focus stays on the page's control or
+    // on the frame outside it (standing for another page).
+    Open();
+    ASSERT_EQ(::GetFocus(), Item(IDC_GENERAL_NAME)) << "the first showing focuses the name";
+    constexpr long kOverloadWarningLevel = 22;
+    const struct {
+        const char* what;
+        HWND focus;
+        bool differs;
+    } cases[] = {
+        {"description, no differences", Item(IDC_GENERAL_DESCRIPTION), false},
+        {"description, differences uploaded", Item(IDC_GENERAL_DESCRIPTION), true},
+        {"change-definition button, differences uploaded", Item(IDC_GENERAL_CHANGE_DEFINITION), true},
+        {"frame's page tree, no differences", Tree(), false},
+        {"frame's page tree, differences uploaded", Tree(), true},
+    };
+    for (const auto& c : cases) {
+        ::SetFocus(c.focus);
+        ASSERT_EQ(::GetFocus(), c.focus) << c.what;
+        if (c.differs) {
+            SetOnDevice(kOverloadWarningLevel, Starter().ProjectRaw(kOverloadWarningLevel) + 1);
+        }
+        CDialogSteps steps;
+        steps.Click(DialogKind::Differences, IDC_CORRELATE_UPLOAD);
+        ClearCalls();
+        GoOnline();
+        EXPECT_EQ(Correlations(), 1U) << c.what;
+        EXPECT_EQ(steps.Seen().size(), c.differs ? 1U : 0U) << c.what;
+        EXPECT_EQ(::GetFocus(), c.focus) << c.what;
+        SetControllerMode(kTarvelModeOffline);
+    }
 }
 
 TEST_F(GeneralPagePollTest, AModeOrPollQueryThatFailsCountsAsOfflineOrNo) {

@@ -8,6 +8,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 namespace vq::test {
 namespace {
 
@@ -289,6 +291,43 @@ TEST_F(PageFrameTest, ThePageRegistersItsCorrelationNameAndListensForTheEvents) 
     EXPECT_EQ(m_host.Module().Correlation().Events().ConnectionCount(), 1U);
     ClosePage();
     EXPECT_EQ(m_host.Module().Correlation().Events().ConnectionCount(), 0U);
+}
+
+TEST_F(PageFrameTest, InitStopsWithoutTheModuleOrItsDeviceAccessOnTheGeneralPageAsOnADevicePage) {
+    const struct {
+        const char* page;
+        const CLSID* clsid;
+        UINT templateId;
+    } pages[] = {{"general", &kGeneral, IDD_GENERAL},
+                 {"tag configuration", &kT61TagConfiguration, IDD_T61_TAG_CONFIGURATION}};
+    const struct {
+        const wchar_t* operation;
+        unsigned n; // the n-th call of the operation fails
+        HRESULT failure;
+        HRESULT answered;
+        const wchar_t* logged;
+        size_t moduleQueries; // the refused one included; none after the failure
+    } failures[] = {
+        {L"GetIModule", 1, E_ACCESSDENIED, E_UNEXPECTED, L"Error: CPVPanelEnum::Init Failed", 0},
+        {L"GetIModule", 2, E_ACCESSDENIED, E_ACCESSDENIED, L"Error: Failed to get IModule", 0},
+        {L"QueryInterface", 1, E_NOINTERFACE, E_UNEXPECTED, L"Unable to get IVelquorInfo interface.", 1},
+    };
+    for (const auto& page : pages) {
+        for (const auto& failure : failures) {
+            m_log.Clear();
+            ClearCalls();
+            // The framework's Init asks the parent for the module first, the page's own Init second.
+            m_host.Log().FailCall(failure.n, failure.failure, FailMode::Once, failure.operation);
+            const char* step = nullptr;
+            const std::string what = std::string(page.page) + ", call " + std::to_string(failure.n);
+            EXPECT_EQ(TryOpenPage(*page.clsid, page.templateId, &step), failure.answered) << what;
+            EXPECT_STREQ(step, "Init") << what;
+            EXPECT_EQ(m_log.Count(failure.logged), 1U) << what;
+            EXPECT_EQ(HostCalls(L"QueryInterface", L"Module"), failure.moduleQueries) << what;
+            m_host.Log().ClearFailure();
+            ClosePage();
+        }
+    }
 }
 
 } // namespace

@@ -28,6 +28,22 @@ bool ValuesEqual(const VARIANT& a, const VARIANT& b) {
            static_cast<HRESULT>(VARCMP_EQ);
 }
 
+// Gives the focus back, when it ends, to the window that had it when it began, if that still exists.
+class CFocusReturn {
+public:
+    CFocusReturn() : m_focus(::GetFocus()) {}
+    ~CFocusReturn() {
+        if (m_focus && ::IsWindow(m_focus) && ::GetFocus() != m_focus) {
+            ::SetFocus(m_focus);
+        }
+    }
+    CFocusReturn(const CFocusReturn&) = delete;
+    CFocusReturn& operator=(const CFocusReturn&) = delete;
+
+private:
+    HWND m_focus;
+};
+
 } // namespace
 
 // One step of ten per tenth of the members visited, at most one step per member.
@@ -85,10 +101,8 @@ void CPVCorrelationWorkflow::UpdateStatusDialog(const CString& caption, const CS
     m_status->SetStatusText(text.GetString());
     m_status->SetProgress(percent);
     if (!m_status->IsWindowVisible()) {
-        if (m_page && m_page->m_hWnd) {
-            m_page->SetFocus();
-        }
-        m_status->ShowWindow(SW_SHOW);
+        // Shown without taking the focus: the user's control keeps it while the pass runs.
+        m_status->ShowWindow(SW_SHOWNA);
         m_status->CenterWindow();
     }
 }
@@ -96,9 +110,6 @@ void CPVCorrelationWorkflow::UpdateStatusDialog(const CString& caption, const CS
 void CPVCorrelationWorkflow::CloseStatusDialog() {
     if (!m_status) {
         return;
-    }
-    if (m_page && m_page->m_hWnd) {
-        m_page->SetFocus();
     }
     if (m_status->m_hWnd) {
         m_status->DestroyWindow();
@@ -297,6 +308,9 @@ HRESULT CPVCorrelationWorkflow::ResolveDifferences(CBstr* error) {
         return E_INVALIDARG;
     }
     error->Reset();
+    // The dialogs on the way take the focus; it goes back to where the user had it, which may be on
+    // another page than this one.
+    const CFocusReturn focus;
     return GuardHResult([&]() -> HRESULT {
         CorrelationDifferenceMap differences;
         bool found = false;

@@ -108,6 +108,8 @@ HRESULT CPVCtrlModDefGridVelquor::InitializeGrid() {
     properties->SetMarkRowHeader(FALSE);
     properties->SetDisplayHorzLines(FALSE);
     properties->SetDisplayVertLines(FALSE);
+    // The room that the width and height leave beside the cells is page, not a frame around them.
+    properties->SetBackgroundSysColor(COLOR_BTNFACE);
     return S_OK;
 }
 

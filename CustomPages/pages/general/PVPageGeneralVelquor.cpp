@@ -1,6 +1,7 @@
 #include "CustomPages/pages/general/PVPageGeneralVelquor.h"
 
 #include "CustomPages/base/ModuleSpecialState.h"
+#include "CustomPages/base/PageModuleAccess.h"
 #include "CustomPages/pages/general/PVCorrelationWorkflow.h"
 #include "device/params/PVVelquorParamAdapter.h"
 #include "device/values/ResourceText.h"
@@ -125,23 +126,12 @@ HRESULT CPVPageGeneralVelquor::QueryInterface(REFIID iid, void** object) {
 HRESULT CPVPageGeneralVelquor::Init(IPVParent* parent) {
     CModuleStateScope state;
     return GuardHResult([&]() -> HRESULT {
-        HRESULT hr = CPVPanelEnum::Init(parent);
+        TComPtr<IVelquorInfo> info;
+        HRESULT hr = InitPageModuleAccess(*this, parent, m_spModule, info);
         if (FAILED(hr)) {
-            QEV_LOG_ERROR(L"Error: CPVPanelEnum::Init Failed");
             return hr;
         }
-        IModule* module = nullptr;
-        hr = parent->GetIModule(&module);
-        if (FAILED(hr) || !module) {
-            QEV_LOG_ERROR(L"Error: Failed to get IModule");
-            return FAILED(hr) ? hr : E_UNEXPECTED;
-        }
-        m_spModule = TComPtr<IModule>(module);
-        const auto info = QueryAs<IVelquorInfo>(module);
-        if (!info) {
-            QEV_LOG_ERROR(L"Unable to get IVelquorInfo interface.");
-            return E_UNEXPECTED;
-        }
+        IModule* module = m_spModule.Get();
         m_spVelquorParamAdapter = TComPtr<IPVVelquorParamAdapter>::Attach(
             new (std::nothrow) CPVVelquorParamAdapter(this, info.Get()));
 
@@ -253,7 +243,8 @@ HRESULT CPVPageGeneralVelquor::TarvelStateChanged(long flags) {
         m_tarvelMode = mode;
         const bool isOnline = IsOnlineTarvelMode(mode);
         if (isOnline && !wasOnline) {
-            return TPeriodicEventControl2<CPVPanelEnum>::OnActivate();
+            // The user may be on another page or control; going online does not take the focus there.
+            return ActivateKeepingFocus();
         }
         if (wasOnline && !isOnline && m_spCorrelateMvn) {
             (void)m_spCorrelateMvn->ControllerWentOffline();

@@ -169,7 +169,8 @@ void CGXGridCore::DrawCell(CDC* dc, ROWCOL row, ROWCOL col, const CRect& rect) {
 
 void CGXGridCore::OnGridDraw(CDC* dc, const CRect& clip) {
     const CRect grid = GetGridRect();
-    HBRUSH back = ::CreateSolidBrush(GXGetSysData()->GetSysColor(COLOR_APPWORKSPACE));
+    HBRUSH back =
+        ::CreateSolidBrush(GXGetSysData()->GetSysColor(m_param.GetProperties()->GetBackgroundSysColor()));
     ::FillRect(dc->m_hDC, &clip, back);
     ::DeleteObject(back);
     if (GetRowCount() == GX_INVALID) {

@@ -43,6 +43,10 @@ public:
     void SetDisplayVertLines(BOOL display) { m_vertLines = display; }
     [[nodiscard]] BOOL GetDisplayVertLines() const { return m_vertLines; }
     [[nodiscard]] COLORREF GetGridLineColor() const { return m_lineColor; }
+    // The system colour that fills the window where there are no cells; the application workspace
+    // colour unless set.
+    void SetBackgroundSysColor(int index) { m_backgroundSysColor = index; }
+    [[nodiscard]] int GetBackgroundSysColor() const { return m_backgroundSysColor; }
 
 private:
     // Header of the current row and column drawn pressed.
@@ -51,6 +55,7 @@ private:
     BOOL m_horzLines = TRUE;
     BOOL m_vertLines = TRUE;
     COLORREF m_lineColor = RGB(192, 192, 192);
+    int m_backgroundSysColor = COLOR_APPWORKSPACE;
 };
 
 class CGXGridParam {
