@@ -227,10 +227,10 @@ HRESULT CPVCtrlParameterDiffsGrid::CreateRow(long parameter, const VARIANT& proj
 }
 
 void CPVCtrlParameterDiffsGrid::ShowAsReadOnlyText(ROWCOL row) {
-    // The text cells come disabled, drawn grey on grey; a difference is read, not switched off, so its
-    // row reads as plain text on the window's colour and still cannot be edited.
+    // A difference is read, not switched off: its row stands on the window's colour, as text that
+    // cannot be edited, instead of the button face of the grid's fixed cells.
     CGXStyle style;
-    style.SetEnabled(TRUE).SetReadOnly(TRUE).SetInterior(pvgrid::EnabledInterior());
+    style.SetReadOnly(TRUE).SetInterior(pvgrid::EnabledInterior());
     const CPVInhibitReadOnlyProtection unlock(this);
     for (ROWCOL col = kColId; col <= kColDeviceValue; ++col) {
         (void)StoreStyleRowCol(row, col, &style, kStyleOverride, 0);

@@ -204,7 +204,6 @@ TEST_P(DifferencesDialogTest, TheRowsReadAsPlainTextThatCannotBeEditedAndTheNumb
             for (ROWCOL col = CPVCtrlParameterDiffsGrid::kColId;
                  col <= CPVCtrlParameterDiffsGrid::kColDeviceValue; ++col) {
                 const CGXStyle& style = grid.LookupStyleRowCol(row, col);
-                EXPECT_TRUE(style.GetEnabled()) << row << "," << col << ": drawn as text, not greyed";
                 EXPECT_EQ(window, style.GetInterior() & 0x00FFFFFF) << row << "," << col;
                 EXPECT_TRUE(grid.IsCellReadOnly(row, col)) << row << "," << col;
                 EXPECT_FALSE(grid.OnStartEditing(row, col)) << row << "," << col;

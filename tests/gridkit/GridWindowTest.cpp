@@ -324,4 +324,39 @@ TEST_F(GridWindow, AnOpenEditorMovesWithItsCellWhenTheGridScrollsEitherWay) {
     EXPECT_EQ(editorLeftTop(), CPoint(before.x - kColWidth, before.y - kRowHeight));
 }
 
+// Disabled keeps a static cell from becoming current; its text is still there to be read and keeps its
+// colour instead of going grey.
+TEST_F(GridWindow, ADisabledStaticCellKeepsItsTextColour) {
+    ASSERT_TRUE(m_grid.SetStyleRange(CGXRange(1, 1), CGXStyle()
+                                                         .SetControl(GX_IDS_CTRL_STATIC)
+                                                         .SetEnabled(FALSE)
+                                                         .SetTextColor(RGB(0, 0, 0))
+                                                         .SetValue(L"WWWWWW")));
+    const CRect rect = m_grid.CalcRectFromRowColEx(1, 1);
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, rect.right, rect.bottom);
+    ::ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = ::SelectObject(memory, bitmap);
+    CDC dc;
+    dc.Attach(memory);
+    m_grid.DrawCell(&dc, 1, 1, rect);
+    (void)dc.Detach();
+    const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
+    int black = 0;
+    int greyed = 0;
+    for (int y = rect.top + 2; y < rect.bottom - 2; ++y) {
+        for (int x = rect.left + 2; x < rect.right - 2; ++x) {
+            const COLORREF pixel = ::GetPixel(memory, x, y);
+            black += pixel == RGB(0, 0, 0) ? 1 : 0;
+            greyed += pixel == grey ? 1 : 0;
+        }
+    }
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    EXPECT_GT(black, 10);
+    EXPECT_EQ(0, greyed);
+}
+
 } // namespace

@@ -78,11 +78,12 @@ CSize CGXControl::TextExtent(CDC* dc, const CString& text, const CGXStyle& style
     return extent;
 }
 
-void CGXControl::DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CGXStyle& style) {
+void CGXControl::DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CGXStyle& style,
+                              bool greyWhenDisabled) {
     HDC hdc = dc->m_hDC;
     const CSelectObject font(hdc, m_pGrid->LoadFont(style), CSelectObject::IfNotSelected{});
     COLORREF color = style.GetTextColor() & 0x00FFFFFF;
-    if (!style.GetEnabled()) {
+    if (greyWhenDisabled && !style.GetEnabled()) {
         color = GXGetSysData()->GetSysColor(COLOR_GRAYTEXT);
     }
     const COLORREF oldColor = ::SetTextColor(hdc, color);

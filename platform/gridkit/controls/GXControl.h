@@ -122,7 +122,9 @@ protected:
     // The grid window, for drawing and for the control's own windows.
     [[nodiscard]] CWnd* GridWnd() const;
     // Text drawing of a cell: colours, font, alignment, wrapping and ellipsis of the style.
-    void DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CGXStyle& style);
+    // The text of a disabled cell is grey, unless greyWhenDisabled is false.
+    void DrawCellText(CDC* dc, const CRect& rect, LPCWSTR text, const CGXStyle& style,
+                      bool greyWhenDisabled = true);
     void DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& style);
     // The size of one line of text in the style's font at the grid's zoom.
     [[nodiscard]] CSize TextExtent(CDC* dc, const CString& text, const CGXStyle& style) const;

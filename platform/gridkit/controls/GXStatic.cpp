@@ -27,7 +27,9 @@ void CGXStatic::Draw(CDC* dc, CRect rect, ROWCOL row, ROWCOL col, const CGXStyle
     CGXControl::Draw(dc, rect, row, col, style, standardStyle);
     CString text;
     GetControlText(text, row, col, nullptr, style);
-    DrawCellText(dc, GetCellRect(row, col, &rect, &style), text, style);
+    // A static cell takes no input either way: disabled only keeps it from becoming current, and its
+    // text, which is there to be read, keeps its colour.
+    DrawCellText(dc, GetCellRect(row, col, &rect, &style), text, style, false);
 }
 
 CSize CGXStatic::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
