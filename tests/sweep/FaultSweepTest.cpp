@@ -19,6 +19,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -380,6 +382,7 @@ const CEditCase kEdits[] = {
     {"T61Parameters",                    "T61Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        Input::GridValue,  L"90",   22,  85,  Confirm::Set},
     {"T65Parameters",                    "T65Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        Input::GridValue,  L"90",   22,  85,  Confirm::Set},
     {"T61MotorProtection",               "T61MotorProtection",  kOnPage,        IDC_T61_OL_RESET_LEVEL,     kTyped,            L"60",   108, 75,  Confirm::Set},
+    {"T61MotorProtectionScaled",         "T61MotorProtection",  kOnPage,        IDC_T61_MOTOR_FLA,          kTyped,            L"25.5", 106, 123, Confirm::Set},
     {"T65MotorProtection",               "T65MotorProtection",  kOnPage,        IDC_T65_CURRENT_LIMIT,      kTyped,            L"7.5",  133, 60,  Confirm::Set},
     {"T65Starting",                      "T65Starting",         kOnPage,        IDC_STARTING_RESTART_TRIES, kTyped,            L"5",    192, 0,   Confirm::Set},
     {"T65Stopping",                      "T65Stopping",         kOnPage,        IDC_STOPPING_DC_TIME,       kTyped,            L"3.0",  181, 0,   Confirm::Set},
@@ -433,8 +436,8 @@ protected:
     struct CSeen {
         bool edited = false;     // the control took the edit
         bool confirmed = false;  // Set or the dialog's button was pressed
-        bool setOffered = false; // Set enabled after Set
-        bool editKept = false;   // the control still shows the edit after Set
+        bool setOffered = false; // Set enabled after Set and a refresh
+        bool editKept = false;   // the control still shows the edit then
         bool leftOpen = false;   // the dialog stayed open after OK
         std::wstring shown;      // what the control showed after the edit
         size_t firstCall = 0;    // the run's call at which the edit begins
@@ -544,6 +547,8 @@ protected:
         Click(IDC_PARAM_SET);
         g_answers.answer = IDCANCEL;
         m_seen.confirmed = true;
+        // What the user sees once the page has refreshed.
+        (void)Tick();
         m_seen.setOffered = IsEnabled(IDC_PARAM_SET);
         m_seen.editKept = Edit().input == Input::GridValue || Shown(Page(), Edit().control) == m_seen.shown;
     }
@@ -569,6 +574,31 @@ protected:
         m_seen.leftOpen = script.LeftOpen() && m_seen.confirmed;
     }
 
+    // The raw value that the edit stands for: what the clean run wrote for the typed text, or the
+    // value of the item that the list showed after the user's choice. An item whose text the page
+    // could not read stands for what the clean run chose.
+    [[nodiscard]] std::optional<long> GivenValue() {
+        long count = 0;
+        if (Edit().input != Input::NextItem ||
+            !Starter().GetChoiceCount(Edit().parameter, count).Succeeded()) {
+            return m_savedDevice;
+        }
+        for (long i = 0; i < count; ++i) {
+            EnumEntry entry{};
+            if (Starter().GetChoice(Edit().parameter, i, entry).Succeeded() && entry.text == m_seen.shown) {
+                return entry.value;
+            }
+        }
+        return m_seen.shown.empty() ? std::optional<long>(m_savedDevice) : std::nullopt;
+    }
+
+    // Whether a write of a parameter carries the value, its last argument.
+    static bool WritesValue(const CCallRecord& write, const std::optional<long>& value) {
+        const std::wstring& arguments = write.arguments;
+        return WrittenParameter(write) == 0 ||
+               (value && arguments.substr(arguments.rfind(L", ") + 2) == std::to_wstring(*value));
+    }
+
     void Verify(unsigned n, const std::string& spoilt) override {
         const CEditCase& edit = Edit();
         const std::vector<const CCallRecord*> writes = RunWrites();
@@ -578,36 +608,38 @@ protected:
             VerifyClean(wrote);
             return;
         }
+        // The value that the user gave: the typed text's, as the clean run wrote it, or the chosen item's.
+        const std::optional<long> given = GivenValue();
+        const std::string shown = " (the control showed \"" + Narrow(m_seen.shown) + "\")";
         bool writeFailed = false;
         for (const CCallRecord* write : writes) {
             EXPECT_TRUE(m_seen.confirmed) << at << ": a write that the user did not ask for: " << wrote;
-            const auto clean = m_clean.find(WriteKey(*write));
-            EXPECT_TRUE(clean != m_clean.end()) << at << ": a write that the edit does not make: " << wrote;
-            // A parameter gets the value that the user typed or chose, and no other.
-            EXPECT_TRUE(clean == m_clean.end() || WrittenParameter(*write) == 0 ||
-                        clean->second == write->arguments)
-                << at << ": another value written than the clean run's: " << wrote;
+            EXPECT_TRUE(m_clean.count(WriteKey(*write)))
+                << at << ": a write that the edit does not make: " << wrote;
+            EXPECT_TRUE(WritesValue(*write, given))
+                << at << ": another value written than the user gave: " << wrote << shown;
             writeFailed = writeFailed || Failed(*write);
         }
         if (edit.confirm == Confirm::Cancel || !m_seen.confirmed) {
             EXPECT_EQ("", wrote) << at << ": nothing is confirmed, yet something is written";
             return;
         }
-        const bool saved = !writeFailed && Starter().DeviceRaw(edit.parameter) == m_savedDevice &&
-                           Starter().ProjectRaw(edit.parameter) == m_savedProject;
+        const bool saved = !writeFailed && given && Starter().DeviceRaw(edit.parameter) == *given &&
+                           Starter().ProjectRaw(edit.parameter) == *given;
         const bool shownError = !Errors().empty();
         if (edit.confirm == Confirm::Set) {
             if (saved) {
-                EXPECT_FALSE(m_seen.setOffered) << at << ": saved, yet Set is still offered; " << wrote;
+                EXPECT_FALSE(m_seen.setOffered)
+                    << at << ": saved, yet Set is still offered; " << wrote << shown;
             } else {
                 EXPECT_TRUE(m_seen.setOffered)
-                    << at << ": not saved, yet Set is no longer offered; " << wrote;
+                    << at << ": not saved, yet Set is no longer offered; " << wrote << shown;
                 EXPECT_TRUE(m_seen.editKept || shownError)
-                    << at << ": not saved, and the edit is gone without a word; " << wrote;
+                    << at << ": not saved, and the edit is gone without a word; " << wrote << shown;
             }
         } else if (!saved) {
             EXPECT_TRUE(shownError || m_seen.leftOpen)
-                << at << ": OK did not save, yet the dialog closed without a word; " << wrote;
+                << at << ": OK did not save, yet the dialog closed without a word; " << wrote << shown;
         }
     }
 
@@ -622,10 +654,15 @@ protected:
         for (const CCallRecord* write : RunWrites()) {
             const long parameter = WrittenParameter(*write);
             EXPECT_TRUE(parameter == edit.parameter || parameter == 0) << wrote;
-            m_clean.emplace(WriteKey(*write), write->arguments);
+            m_clean.insert(WriteKey(*write));
         }
         m_savedDevice = Starter().DeviceRaw(edit.parameter);
         m_savedProject = Starter().ProjectRaw(edit.parameter);
+        const std::optional<long> given = GivenValue();
+        ASSERT_TRUE(given) << Narrow(m_seen.shown);
+        for (const CCallRecord* write : RunWrites()) {
+            EXPECT_TRUE(WritesValue(*write, given)) << wrote;
+        }
         if (edit.confirm == Confirm::Cancel) {
             EXPECT_EQ("", wrote);
             return;
@@ -640,8 +677,8 @@ protected:
     }
 
     CSeen m_seen;
-    // What the clean run wrote (see WriteKey, with the arguments) and left on the device and in the project.
-    std::map<std::wstring, std::wstring> m_clean;
+    // What the clean run wrote (see WriteKey) and left on the device and in the project.
+    std::set<std::wstring> m_clean;
     long m_savedDevice = 0;
     long m_savedProject = 0;
 };
