@@ -345,8 +345,9 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CFaultSweepTest,
 enum class Confirm { Set, Ok, Cancel };
 
 // How the user edits the control: types the text into it, takes the next item of a list with the
-// down arrow, or walks the Parameters grid to the parameter's value and types the text there.
-enum class Input { Typed, NextItem, GridValue };
+// down arrow, turns a check box over with the space bar, or walks the Parameters grid to the
+// parameter's value and types the text there.
+enum class Input { Typed, NextItem, Toggle, GridValue };
 
 struct CEditCase {
     const char* name;
@@ -378,6 +379,8 @@ const CEditCase kEdits[] = {
     {"T65TagConfiguration",              "T65TagConfiguration", kOnPage,        IDC_PRODUCED_TAG1,          kNext,             nullptr, 13,  1,   Confirm::Set},
     {"T61FaultConfig",                   "T61FaultConfig",      kOnPage,        IDC_T61_TRIP_RESET_MODE,    kNext,             nullptr, 23,  0,   Confirm::Set},
     {"T65FaultConfig",                   "T65FaultConfig",      kOnPage,        IDC_T65_TRIP_RESET_MODE,    kNext,             nullptr, 23,  0,   Confirm::Set},
+    {"T61FaultConfigBit",                "T61FaultConfig",      kOnPage,        IDC_TRIP_ENABLE_BIT6,       Input::Toggle,     nullptr, 24,  0x30A7, Confirm::Set},
+    {"T65FaultConfigBit",                "T65FaultConfig",      kOnPage,        IDC_TRIP_ENABLE_BIT6,       Input::Toggle,     nullptr, 24,  0xFDBF, Confirm::Set},
     {"T65SpeedLimits",                   "T65SpeedLimits",      kOnPage,        IDC_SPEED_ACCEL_TIME,       kTyped,            L"25.5", 139, 100, Confirm::Set},
     {"T61Parameters",                    "T61Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        Input::GridValue,  L"90",   22,  85,  Confirm::Set},
     {"T65Parameters",                    "T65Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        Input::GridValue,  L"90",   22,  85,  Confirm::Set},
@@ -411,10 +414,17 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
-// What the control shows: a list's selected item, an edit's text.
+// What the control shows: a list's selected item, a check box's state, an edit's text.
 std::wstring Shown(HWND parent, UINT id) {
-    return ClassOf(DialogItem(parent, id)) == L"ComboBox" ? SelectedItemText(parent, id)
-                                                          : ItemText(parent, id);
+    const HWND control = DialogItem(parent, id);
+    const std::wstring className = ClassOf(control);
+    if (className == L"ComboBox") {
+        return SelectedItemText(parent, id);
+    }
+    if (className == L"Button") {
+        return std::to_wstring(::SendMessageW(control, BM_GETCHECK, 0, 0));
+    }
+    return ItemText(parent, id);
 }
 
 void PressKey(HWND target, UINT key) {
@@ -486,6 +496,10 @@ protected:
             ::SetFocus(control);
             PressKey(control, VK_DOWN);
             PressKey(control, VK_RETURN);
+            break;
+        case Input::Toggle:
+            ::SetFocus(control);
+            PressKey(control, VK_SPACE);
             break;
         case Input::GridValue:
             return EditGridValue(control);
