@@ -367,6 +367,8 @@ constexpr UINT kControlAdv = IDC_MOTOR_CONTROL_ADVANCED;
 constexpr UINT kSpeedAdv = kSpeedLimitsAdvancedButton;
 constexpr Input kTyped = Input::Typed;
 constexpr Input kNext = Input::NextItem;
+constexpr Input kToggle = Input::Toggle;
+constexpr Input kGrid = Input::GridValue;
 
 void PrintTo(const CEditCase& edit, std::ostream* out) {
     *out << edit.name;
@@ -374,30 +376,30 @@ void PrintTo(const CEditCase& edit, std::ostream* out) {
 
 // clang-format off
 const CEditCase kEdits[] = {
-    // name                              page                   button          control                     input              text     parameter, before
-    {"T61TagConfiguration",              "T61TagConfiguration", kOnPage,        IDC_PRODUCED_TAG1,          kNext,             nullptr, 13,  1,   Confirm::Set},
-    {"T65TagConfiguration",              "T65TagConfiguration", kOnPage,        IDC_PRODUCED_TAG1,          kNext,             nullptr, 13,  1,   Confirm::Set},
-    {"T61FaultConfig",                   "T61FaultConfig",      kOnPage,        IDC_T61_TRIP_RESET_MODE,    kNext,             nullptr, 23,  0,   Confirm::Set},
-    {"T65FaultConfig",                   "T65FaultConfig",      kOnPage,        IDC_T65_TRIP_RESET_MODE,    kNext,             nullptr, 23,  0,   Confirm::Set},
-    {"T61FaultConfigBit",                "T61FaultConfig",      kOnPage,        IDC_TRIP_ENABLE_BIT6,       Input::Toggle,     nullptr, 24,  0x30A7, Confirm::Set},
-    {"T65FaultConfigBit",                "T65FaultConfig",      kOnPage,        IDC_TRIP_ENABLE_BIT6,       Input::Toggle,     nullptr, 24,  0xFDBF, Confirm::Set},
-    {"T65SpeedLimits",                   "T65SpeedLimits",      kOnPage,        IDC_SPEED_ACCEL_TIME,       kTyped,            L"25.5", 139, 100, Confirm::Set},
-    {"T61Parameters",                    "T61Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        Input::GridValue,  L"90",   22,  85,  Confirm::Set},
-    {"T65Parameters",                    "T65Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        Input::GridValue,  L"90",   22,  85,  Confirm::Set},
-    {"T61MotorProtection",               "T61MotorProtection",  kOnPage,        IDC_T61_OL_RESET_LEVEL,     kTyped,            L"60",   108, 75,  Confirm::Set},
-    {"T61MotorProtectionScaled",         "T61MotorProtection",  kOnPage,        IDC_T61_MOTOR_FLA,          kTyped,            L"25.5", 106, 123, Confirm::Set},
-    {"T65MotorProtection",               "T65MotorProtection",  kOnPage,        IDC_T65_CURRENT_LIMIT,      kTyped,            L"7.5",  133, 60,  Confirm::Set},
-    {"T65Starting",                      "T65Starting",         kOnPage,        IDC_STARTING_RESTART_TRIES, kTyped,            L"5",    192, 0,   Confirm::Set},
-    {"T65Stopping",                      "T65Stopping",         kOnPage,        IDC_STOPPING_DC_TIME,       kTyped,            L"3.0",  181, 0,   Confirm::Set},
-    {"UserIO",                           "UserIO",              kOnPage,        IDC_OUTB_PULSE_TIME,        kTyped,            L"3",    31,  0,   Confirm::Set},
-    {"T61MotorProtectionAdvanced",       "T61MotorProtection",  kProtectionAdv, IDC_ADV_LOCAL_ON_NET_LOSS,  kNext,             nullptr, 8,   0,   Confirm::Ok},
-    {"T61MotorProtectionAdvancedCancel", "T61MotorProtection",  kProtectionAdv, IDC_ADV_LOCAL_ON_NET_LOSS,  kNext,             nullptr, 8,   0,   Confirm::Cancel},
-    {"T65MotorProtectionAdvanced",       "T65MotorProtection",  kProtectionAdv, IDC_ADV_SERVICE_FACTOR,     kTyped,            L"1.5",  218, 11,  Confirm::Ok},
-    {"T65MotorProtectionAdvancedCancel", "T65MotorProtection",  kProtectionAdv, IDC_ADV_SERVICE_FACTOR,     kTyped,            L"1.5",  218, 11,  Confirm::Cancel},
-    {"T65MotorControlAdvanced",          "T65MotorProtection",  kControlAdv,    IDC_ADV_PWM_FREQUENCY,      kNext,             nullptr, 197, 1,   Confirm::Ok},
-    {"T65MotorControlAdvancedCancel",    "T65MotorProtection",  kControlAdv,    IDC_ADV_PWM_FREQUENCY,      kNext,             nullptr, 197, 1,   Confirm::Cancel},
-    {"T65SpeedControlAdvanced",          "T65SpeedLimits",      kSpeedAdv,      IDC_ADV_ACCEL_TIME2,        kTyped,            L"12.5", 167, 200, Confirm::Ok},
-    {"T65SpeedControlAdvancedCancel",    "T65SpeedLimits",      kSpeedAdv,      IDC_ADV_ACCEL_TIME2,        kTyped,            L"12.5", 167, 200, Confirm::Cancel},
+    // name                              page                   button          control                     input    text     parameter  before  confirm
+    {"T61TagConfiguration",              "T61TagConfiguration", kOnPage,        IDC_PRODUCED_TAG1,          kNext,   nullptr, 13,        1,      Confirm::Set},
+    {"T65TagConfiguration",              "T65TagConfiguration", kOnPage,        IDC_PRODUCED_TAG1,          kNext,   nullptr, 13,        1,      Confirm::Set},
+    {"T61FaultConfig",                   "T61FaultConfig",      kOnPage,        IDC_T61_TRIP_RESET_MODE,    kNext,   nullptr, 23,        0,      Confirm::Set},
+    {"T65FaultConfig",                   "T65FaultConfig",      kOnPage,        IDC_T65_TRIP_RESET_MODE,    kNext,   nullptr, 23,        0,      Confirm::Set},
+    {"T61FaultConfigBit",                "T61FaultConfig",      kOnPage,        IDC_TRIP_ENABLE_BIT6,       kToggle, nullptr, 24,        0x30A7, Confirm::Set},
+    {"T65FaultConfigBit",                "T65FaultConfig",      kOnPage,        IDC_TRIP_ENABLE_BIT6,       kToggle, nullptr, 24,        0xFDBF, Confirm::Set},
+    {"T65SpeedLimits",                   "T65SpeedLimits",      kOnPage,        IDC_SPEED_ACCEL_TIME,       kTyped,  L"25.5", 139,       100,    Confirm::Set},
+    {"T61Parameters",                    "T61Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        kGrid,   L"90",   22,        85,     Confirm::Set},
+    {"T65Parameters",                    "T65Parameters",       kOnPage,        IDC_PARAMETERS_GRID,        kGrid,   L"90",   22,        85,     Confirm::Set},
+    {"T61MotorProtection",               "T61MotorProtection",  kOnPage,        IDC_T61_OL_RESET_LEVEL,     kTyped,  L"60",   108,       75,     Confirm::Set},
+    {"T61MotorProtectionScaled",         "T61MotorProtection",  kOnPage,        IDC_T61_MOTOR_FLA,          kTyped,  L"25.5", 106,       123,    Confirm::Set},
+    {"T65MotorProtection",               "T65MotorProtection",  kOnPage,        IDC_T65_CURRENT_LIMIT,      kTyped,  L"7.5",  133,       60,     Confirm::Set},
+    {"T65Starting",                      "T65Starting",         kOnPage,        IDC_STARTING_RESTART_TRIES, kTyped,  L"5",    192,       0,      Confirm::Set},
+    {"T65Stopping",                      "T65Stopping",         kOnPage,        IDC_STOPPING_DC_TIME,       kTyped,  L"3.0",  181,       0,      Confirm::Set},
+    {"UserIO",                           "UserIO",              kOnPage,        IDC_OUTB_PULSE_TIME,        kTyped,  L"3",    31,        0,      Confirm::Set},
+    {"T61MotorProtectionAdvanced",       "T61MotorProtection",  kProtectionAdv, IDC_ADV_LOCAL_ON_NET_LOSS,  kNext,   nullptr, 8,         0,      Confirm::Ok},
+    {"T61MotorProtectionAdvancedCancel", "T61MotorProtection",  kProtectionAdv, IDC_ADV_LOCAL_ON_NET_LOSS,  kNext,   nullptr, 8,         0,      Confirm::Cancel},
+    {"T65MotorProtectionAdvanced",       "T65MotorProtection",  kProtectionAdv, IDC_ADV_SERVICE_FACTOR,     kTyped,  L"1.5",  218,       11,     Confirm::Ok},
+    {"T65MotorProtectionAdvancedCancel", "T65MotorProtection",  kProtectionAdv, IDC_ADV_SERVICE_FACTOR,     kTyped,  L"1.5",  218,       11,     Confirm::Cancel},
+    {"T65MotorControlAdvanced",          "T65MotorProtection",  kControlAdv,    IDC_ADV_PWM_FREQUENCY,      kNext,   nullptr, 197,       1,      Confirm::Ok},
+    {"T65MotorControlAdvancedCancel",    "T65MotorProtection",  kControlAdv,    IDC_ADV_PWM_FREQUENCY,      kNext,   nullptr, 197,       1,      Confirm::Cancel},
+    {"T65SpeedControlAdvanced",          "T65SpeedLimits",      kSpeedAdv,      IDC_ADV_ACCEL_TIME2,        kTyped,  L"12.5", 167,       200,    Confirm::Ok},
+    {"T65SpeedControlAdvancedCancel",    "T65SpeedLimits",      kSpeedAdv,      IDC_ADV_ACCEL_TIME2,        kTyped,  L"12.5", 167,       200,    Confirm::Cancel},
 };
 // clang-format on
 
