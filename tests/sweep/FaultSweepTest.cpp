@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CFaultSweepTest,
                          testing::Combine(testing::ValuesIn(kPages), testing::ValuesIn(kPlans)), SweepName);
 
 // One edit by the user and its confirmation: on the page and Set, or in the Advanced dialog that the
-// page's button opens and OK or Cancel.
+// page's button opens and OK or Cancel. The dialogs share their Cancel, so one of them cancels.
 enum class Confirm { Set, Ok, Cancel };
 
 // How the user edits the control: types the text into it, takes the next item of a list with the
@@ -395,11 +395,8 @@ const CEditCase kEdits[] = {
     {"T61MotorProtectionAdvanced",       "T61MotorProtection",  kProtectionAdv, IDC_ADV_LOCAL_ON_NET_LOSS,  kNext,   nullptr, 8,         0,      Confirm::Ok},
     {"T61MotorProtectionAdvancedCancel", "T61MotorProtection",  kProtectionAdv, IDC_ADV_LOCAL_ON_NET_LOSS,  kNext,   nullptr, 8,         0,      Confirm::Cancel},
     {"T65MotorProtectionAdvanced",       "T65MotorProtection",  kProtectionAdv, IDC_ADV_SERVICE_FACTOR,     kTyped,  L"1.5",  218,       11,     Confirm::Ok},
-    {"T65MotorProtectionAdvancedCancel", "T65MotorProtection",  kProtectionAdv, IDC_ADV_SERVICE_FACTOR,     kTyped,  L"1.5",  218,       11,     Confirm::Cancel},
     {"T65MotorControlAdvanced",          "T65MotorProtection",  kControlAdv,    IDC_ADV_PWM_FREQUENCY,      kNext,   nullptr, 197,       1,      Confirm::Ok},
-    {"T65MotorControlAdvancedCancel",    "T65MotorProtection",  kControlAdv,    IDC_ADV_PWM_FREQUENCY,      kNext,   nullptr, 197,       1,      Confirm::Cancel},
     {"T65SpeedControlAdvanced",          "T65SpeedLimits",      kSpeedAdv,      IDC_ADV_ACCEL_TIME2,        kTyped,  L"12.5", 167,       200,    Confirm::Ok},
-    {"T65SpeedControlAdvancedCancel",    "T65SpeedLimits",      kSpeedAdv,      IDC_ADV_ACCEL_TIME2,        kTyped,  L"12.5", 167,       200,    Confirm::Cancel},
 };
 // clang-format on
 
