@@ -44,6 +44,7 @@ void CModalScript::Run(const std::function<void()>& open, Script script) {
     m_ran = false;
     m_leftOpen = false;
     m_dialog = nullptr;
+    m_waits = 0;
     ::PostMessageW(m_window, kRunScript, 0, 0);
     open();
     // What the dialog's loop did not take belongs to no dialog any more.
@@ -67,6 +68,14 @@ LRESULT CALLBACK CModalScript::WindowProc(HWND window, UINT message, WPARAM wPar
 
 void CModalScript::OnRun() {
     m_dialog = m_find();
+    // Bounded, so that a loop that never shows the dialog cannot spin on the script for ever.
+    constexpr int kMostWaits = 1000;
+    if (!m_dialog && m_mayComeLate) {
+        if (++m_waits < kMostWaits) {
+            ::PostMessageW(m_window, kRunScript, 0, 0);
+        }
+        return;
+    }
     if (!m_dialog) {
         ADD_FAILURE() << "no dialog is open for the script";
         return;

@@ -26,6 +26,11 @@ public:
     // dialog's loop. A dialog that the script leaves open is cancelled afterwards.
     void Run(const std::function<void()>& open, Script script);
 
+    // A dialog that may come up after other windows, or not at all (when opening it fails): the
+    // script waits for it through the loops that run before it, and a dialog that never opens is
+    // no failure; Ran tells.
+    void MayComeLate() { m_mayComeLate = true; }
+
     // Whether the last script ran, and whether the dialog was still open after it.
     [[nodiscard]] bool Ran() const { return m_ran; }
     [[nodiscard]] bool LeftOpen() const { return m_leftOpen; }
@@ -39,6 +44,8 @@ private:
     Script m_script;
     HWND m_window = nullptr;
     HWND m_dialog = nullptr;
+    bool m_mayComeLate = false;
+    int m_waits = 0;
     bool m_ran = false;
     bool m_leftOpen = false;
 };
