@@ -101,10 +101,12 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM lParam) {
 }
 
 // The ids of a page's shown windows whose text ends in the modified marker: edits that wait for Set.
+// A locked control, disabled with its label, keeps its edit for when its value is shown again.
 BOOL CALLBACK CollectMarked(HWND window, LPARAM lParam) {
     wchar_t text[128] = {};
     const int length = ::GetWindowTextW(window, text, 128);
-    if (::IsWindowVisible(window) && length >= 2 && text[length - 2] == L' ' && text[length - 1] == L'*') {
+    if (::IsWindowVisible(window) && ::IsWindowEnabled(window) && length >= 2 && text[length - 2] == L' ' &&
+        text[length - 1] == L'*') {
         reinterpret_cast<std::vector<int>*>(lParam)->push_back(::GetDlgCtrlID(window));
     }
     return TRUE;
