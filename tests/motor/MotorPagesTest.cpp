@@ -191,7 +191,7 @@ TEST_F(T61MotorPageTest, AnEditThatALockHidThroughASetIsOfferedForSetWhenItComes
     PlugCable();
     GoOnline();
     SetControllerMode(kTarvelModeOffline);
-    ASSERT_EQ(Text(IDC_T61_TRIP_CLASS_LABEL).back(), L'*') << "the trip class's edit is back";
+    ASSERT_TRUE(Text(IDC_T61_TRIP_CLASS_LABEL).ends_with(L" *")) << "the trip class's edit is back";
     EXPECT_TRUE(IsEnabled(IDC_PARAM_SET)) << "an edit is shown that Set does not offer";
     ClearCalls();
     (void)PressSet();
