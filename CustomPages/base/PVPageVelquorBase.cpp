@@ -223,6 +223,7 @@ HRESULT CPVPageVelquorBase::OnActivate() {
         CString failureText;
         if (QueryCorrelationReady(&failure, &failureText)) {
             (void)CPVPanelEnum::Refresh();
+            OfferSetForModifiedCtrls();
             if (parentWindow) {
                 ::RedrawWindow(parentWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
             }
@@ -254,7 +255,9 @@ HRESULT CPVPageVelquorBase::Refresh() {
     if (IsModuleSpecialStateSet()) {
         return S_OK;
     }
-    return CPVPanelEnum::Refresh();
+    const HRESULT hr = CPVPanelEnum::Refresh();
+    OfferSetForModifiedCtrls();
+    return hr;
 }
 
 HRESULT CPVPageVelquorBase::TarvelStateChanged(long flags) {
@@ -281,6 +284,7 @@ HRESULT CPVPageVelquorBase::TarvelStateChanged(long flags) {
                 CString failureText;
                 if (QueryCorrelationReady(&failure, &failureText) && IsPageVisible()) {
                     (void)CPVPanelEnum::Refresh();
+                    OfferSetForModifiedCtrls();
                     (void)StartPeriodicEvent(true);
                 }
             }
@@ -357,6 +361,7 @@ HRESULT CPVPageVelquorBase::RefreshCtrls(CPromptInfo* prompt) {
     if (SUCCEEDED(hr) && IsCachedModeOnline()) {
         m_refreshedOnline = true;
     }
+    OfferSetForModifiedCtrls();
     return hr;
 }
 

@@ -104,6 +104,9 @@ protected:
     // The Set button's workflow.
     void OnBnClickedParamSet();
     [[nodiscard]] std::vector<IXNRConfigCtrl*> GetModifiedCtrls() const;
+    // A lock hides a pending edit, and a Set made meanwhile saves only the edits shown; the refresh
+    // that shows the hidden one again offers Set for it.
+    void OfferSetForModifiedCtrls();
     void SelectHostTreeItem(const CString& text);
 
     [[nodiscard]] IPVGetSetAdapter* GetGetSetAdapter() const { return m_spGetSetAdapter.Get(); }

@@ -108,6 +108,13 @@ std::vector<IXNRConfigCtrl*> CPVPageVelquorBase::GetModifiedCtrls() const {
     return modified;
 }
 
+void CPVPageVelquorBase::OfferSetForModifiedCtrls() {
+    const HWND setButton = PageItem(IDC_PARAM_SET);
+    if (setButton && !GetModifiedCtrls().empty()) {
+        ::EnableWindow(setButton, TRUE);
+    }
+}
+
 void CPVPageVelquorBase::OnBnClickedParamSet() {
     // Nothing to write needs no confirmation.
     const std::vector<IXNRConfigCtrl*> modified = GetModifiedCtrls();

@@ -172,6 +172,32 @@ TEST_P(T61MotorRefusedWriteTest, ARefusedWriteKeepsSetOffered) {
         << "the write failed, yet Set is no longer offered: " << std::string(seen.begin(), seen.end());
 }
 
+// A lock hides a pending edit; when the reads stop part way down the page, the trip class stays hidden
+// while the current comes back. A Set then saves the current alone, and the trip class, shown again
+// later, must have Set offered for it.
+TEST_F(T61MotorPageTest, AnEditThatALockHidThroughASetIsOfferedForSetWhenItComesBack) {
+    Open();
+    Choose(IDC_T61_TRIP_CLASS, 2);
+    Type(IDC_T61_MOTOR_FLA, L"1.5");
+    PullCable();
+    GoOnline();
+    SetControllerMode(kTarvelModeOffline);
+    ASSERT_TRUE(IsEnabled(IDC_T61_MOTOR_FLA)) << "the current's edit is back";
+    ASSERT_FALSE(IsEnabled(IDC_T61_TRIP_CLASS)) << "the failed read stopped the refresh before it";
+    ClearCalls();
+    (void)PressSet();
+    ASSERT_EQ(Writes().size(), 1u) << "the current alone";
+    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
+    PlugCable();
+    GoOnline();
+    SetControllerMode(kTarvelModeOffline);
+    ASSERT_TRUE(Text(IDC_T61_TRIP_CLASS_LABEL).ends_with(L" *")) << "the trip class's edit is back";
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET)) << "an edit is shown that Set does not offer";
+    ClearCalls();
+    (void)PressSet();
+    EXPECT_EQ(Writes(), (std::vector<std::wstring>{L"SetValue(107, \"ExtendedProperties\", 2)"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySpin, T61MotorRefusedWriteTest,
                          testing::Values(CSpinEdit{IDC_T61_MOTOR_FLA, L"1.5"},
                                          CSpinEdit{IDC_T61_OL_RESET_LEVEL, L"50"}));

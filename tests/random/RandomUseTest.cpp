@@ -1,7 +1,8 @@
 // A user who does anything in any order: keys and clicks on the open page, page switches, timer ticks,
 // mode changes, trips and resets at the starter, the cable out and in, writes that the device refuses.
-// After every step nothing reached the device that the user did not ask for in that step, and a Set
-// whose write failed still offers Set. VQ_RANDOM_SEED picks the walk, VQ_RANDOM_STEPS (300) its length.
+// After every step nothing reached the device that the user did not ask for in that step, a Set
+// whose write failed still offers Set, and no edit is shown that Set does not offer.
+// VQ_RANDOM_SEED picks the walk, VQ_RANDOM_STEPS (300) its length.
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageTable.h"
 
@@ -39,12 +40,17 @@ unsigned long FromEnvironment(const char* name, unsigned long fallback) {
     return value > 0 ? value : fallback;
 }
 
+// Every call by which a page writes to the device or the project. A project value is only kept once
+// committed, so a refused commit is a failed write too.
+const wchar_t* const kWriteOperations[] = {L"SetValue",       L"SetRawValue",
+                                           L"Commit",         L"SetExtendedProperty",
+                                           L"WriteAttribute", L"InitializeExtendedProperties",
+                                           L"WriteReport"};
+
 bool IsWrite(const CCallRecord& record) {
     return record.object == kDeviceObject &&
-           (record.operation == L"SetValue" || record.operation == L"SetRawValue" ||
-            record.operation == L"SetExtendedProperty" ||
-            record.operation == L"InitializeExtendedProperties" || record.operation == L"WriteAttribute" ||
-            record.operation == L"WriteReport");
+           std::any_of(std::begin(kWriteOperations), std::end(kWriteOperations),
+                       [&](const wchar_t* operation) { return record.operation == operation; });
 }
 
 bool Failed(const CCallRecord& record) {
@@ -90,6 +96,18 @@ private:
 BOOL CALLBACK CollectChild(HWND window, LPARAM lParam) {
     if (::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
         reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
+    }
+    return TRUE;
+}
+
+// The ids of a page's shown windows whose text ends in the modified marker: edits that wait for Set.
+// A locked control, disabled with its label, keeps its edit for when its value is shown again.
+BOOL CALLBACK CollectMarked(HWND window, LPARAM lParam) {
+    wchar_t text[128] = {};
+    const int length = ::GetWindowTextW(window, text, 128);
+    if (::IsWindowVisible(window) && ::IsWindowEnabled(window) && length >= 2 && text[length - 2] == L' ' &&
+        text[length - 1] == L'*') {
+        reinterpret_cast<std::vector<int>*>(lParam)->push_back(::GetDlgCtrlID(window));
     }
     return TRUE;
 }
@@ -142,6 +160,18 @@ protected:
         return text.str();
     }
 
+    // The device calls of the step, failed ones marked, for a failure to show what the page did.
+    [[nodiscard]] std::string StepCalls() {
+        std::ostringstream text;
+        text << "\nthe step's device calls:";
+        for (const CCallRecord& record : m_host.Log().Records()) {
+            if (record.object == kDeviceObject) {
+                text << "\n  " << Narrow(record.ToString()) << (Failed(record) ? "  -> failed" : "");
+            }
+        }
+        return text.str();
+    }
+
     void OpenRandomPage() {
         const CPageCase& page = *m_pages[static_cast<size_t>(Pick(static_cast<int>(m_pages.size())))];
         Note(std::string("open ") + page.name);
@@ -179,11 +209,11 @@ protected:
                                 : controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))];
     }
 
-    // Returns whether the key went to the Set button, where Space is a press of Set.
-    bool PressKey() {
+    // Returns the id of the control that the key went to; on a button, Space is a press of it.
+    UINT PressKey() {
         const HWND target = FocusedOrRandomControl();
         if (!target) {
-            return false;
+            return 0;
         }
         const UINT key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
         Note("key " + std::to_string(key) + " to id " + std::to_string(::GetDlgCtrlID(target)));
@@ -194,7 +224,7 @@ protected:
         MSG up{target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001), 0, {}};
         Dispatch(up);
         Pump();
-        return ::GetDlgCtrlID(target) == static_cast<int>(IDC_PARAM_SET);
+        return static_cast<UINT>(::GetDlgCtrlID(target));
     }
 
     // Returns whether the click was a request to write.
@@ -229,6 +259,10 @@ protected:
             ::SendMessageW(target, press, MK_LBUTTON, MAKELPARAM(x, y));
         }
         Pump();
+        return IsWritingButton(id);
+    }
+
+    static bool IsWritingButton(UINT id) {
         return std::find(std::begin(kWritingButtons), std::end(kWritingButtons), id) !=
                std::end(kWritingButtons);
     }
@@ -279,21 +313,24 @@ protected:
         if (!Page()) {
             OpenRandomPage();
         } else if (kind < 30) {
-            pressedSet = PressKey();
-            mayWrite = pressedSet;
+            const UINT target = PressKey();
+            pressedSet = target == IDC_PARAM_SET;
+            mayWrite = pressedSet || IsWritingButton(target);
         } else if (kind < 55) {
             mayWrite = ClickSomething();
         } else if (kind < 65) {
             const bool confirm = Pick(4) != 0;
-            Note(confirm ? "Set, confirmed" : "Set, declined");
+            Note(std::string(confirm ? "Set, confirmed" : "Set, declined") +
+                 (Item(IDC_PARAM_SET) && !IsEnabled(IDC_PARAM_SET) ? ", Set disabled" : ""));
             if (Item(IDC_PARAM_SET)) {
                 const int warnings = PressSet(confirm ? IDOK : IDCANCEL);
                 mayWrite = confirm || warnings == 0;
                 pressedSet = true;
             }
         } else if (kind < 70) {
-            Note("the device refuses the next write");
-            m_host.Log().FailCall(1, kResultInjectedFailure, FailMode::Once, L"SetValue");
+            const wchar_t* operation = kWriteOperations[Pick(static_cast<int>(std::size(kWriteOperations)))];
+            Note("the device refuses the next " + Narrow(operation));
+            m_host.Log().FailCall(1, kResultInjectedFailure, FailMode::Once, operation);
         } else if (kind < 80) {
             const unsigned milliseconds = static_cast<unsigned>(100 + Pick(900));
             Note("tick after " + std::to_string(milliseconds) + " ms");
@@ -320,6 +357,27 @@ protected:
         }
         Pump();
         Check(mayWrite, pressedSet);
+        if (m_trace) {
+            TraceState();
+        }
+    }
+
+    [[nodiscard]] std::vector<int> MarkedLabels() const {
+        std::vector<int> marked;
+        if (Page()) {
+            ::EnumChildWindows(Page(), &CollectMarked, reinterpret_cast<LPARAM>(&marked));
+        }
+        return marked;
+    }
+
+    // Whether Set is offered, and which labels carry the modified marker.
+    void TraceState() const {
+        std::string marked;
+        for (const int id : MarkedLabels()) {
+            marked += " " + std::to_string(id);
+        }
+        std::cout << "  Set " << (IsEnabled(IDC_PARAM_SET) ? "on" : "off") << ", marked:" << marked
+                  << std::endl;
     }
 
     void Check(bool mayWrite, bool pressedSet) {
@@ -337,7 +395,14 @@ protected:
             }
         }
         if (pressedSet && writeFailed && Item(IDC_PARAM_SET)) {
-            EXPECT_TRUE(IsEnabled(IDC_PARAM_SET)) << "a failed write is shown as saved" << Trail();
+            EXPECT_TRUE(IsEnabled(IDC_PARAM_SET))
+                << "a failed write is shown as saved" << Trail() << StepCalls();
+        }
+        // A user can press only an enabled Set: an edit shown while it is disabled would be lost.
+        if (Item(IDC_PARAM_SET) && !IsEnabled(IDC_PARAM_SET)) {
+            const std::vector<int> marked = MarkedLabels();
+            EXPECT_TRUE(marked.empty()) << "an edit is shown that Set does not offer, at label "
+                                        << marked.front() << Trail() << StepCalls();
         }
     }
 };
