@@ -57,6 +57,14 @@ bool Failed(const CCallRecord& record) {
     return FAILED(record.injected) || FAILED(record.result);
 }
 
+// The T65 Stopping page keeps the brake level last saved for each brake mode, so that switching the mode
+// shows it again. The level itself is written before that; a project that cannot keep the copy loses
+// only the recall, which the page logs and does not report.
+bool KeepsOnlyARecall(const CCallRecord& record) {
+    return record.operation == L"SetExtendedProperty" &&
+           (record.arguments.rfind(L"\"ID_157f\"", 0) == 0 || record.arguments.rfind(L"\"ID_157c\"", 0) == 0);
+}
+
 // Whatever dialog a click or key brings up is cancelled, as a user who changes their mind does.
 LRESULT CALLBACK CancelDialogs(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND) {
@@ -391,7 +399,7 @@ protected:
             ++m_writes;
             if (Failed(record)) {
                 ++m_failedWrites;
-                writeFailed = true;
+                writeFailed = writeFailed || !KeepsOnlyARecall(record);
             }
         }
         if (pressedSet && writeFailed && Item(IDC_PARAM_SET)) {
