@@ -7,6 +7,7 @@
 #include "include/IPVGetSetValue.h"
 #include "include/IXNRConfigCtrl.h"
 #include "platform/classlib/owners/ComPtr.h"
+#include "platform/classlib/owners/ValueScope.h"
 #include "platform/classlib/String.h"
 #include "pvconfigcomponents/controls/PVCtrl.h"
 
@@ -79,18 +80,9 @@ public:
 
 protected:
     // Changes that the control makes itself are not user edits.
-    class CMakesDirtyOff {
+    class CMakesDirtyOff : public TValueScope<BOOL> {
     public:
-        explicit CMakesDirtyOff(TPVConfigCtrl& control) : m_flag(control.m_makesDirty), m_saved(m_flag) {
-            m_flag = FALSE;
-        }
-        ~CMakesDirtyOff() { m_flag = m_saved; }
-        CMakesDirtyOff(const CMakesDirtyOff&) = delete;
-        CMakesDirtyOff& operator=(const CMakesDirtyOff&) = delete;
-
-    private:
-        BOOL& m_flag;
-        BOOL m_saved;
+        explicit CMakesDirtyOff(TPVConfigCtrl& control) : TValueScope<BOOL>(control.m_makesDirty, FALSE) {}
     };
 
     // The window that carries the marker: by default the label item in the control's parent.

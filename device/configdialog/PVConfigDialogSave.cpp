@@ -4,28 +4,10 @@
 
 #include "device/dialogs/SetWarningDlg.h"
 #include "platform/classlib/ModuleState.h"
+#include "platform/classlib/owners/ValueScope.h"
 #include "platform/classlib/WaitCursor.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
-
-#include <utility>
-
-namespace {
-
-// Reads stay away while the flag is set.
-class CSavingScope {
-public:
-    explicit CSavingScope(bool& flag) : m_flag(flag), m_saved(std::exchange(flag, true)) {}
-    ~CSavingScope() { m_flag = m_saved; }
-    CSavingScope(const CSavingScope&) = delete;
-    CSavingScope& operator=(const CSavingScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_saved;
-};
-
-} // namespace
 
 HRESULT CPVConfigDialogXNR::ValidateModified(CPromptInfo* prompt, UINT* failedId) {
     for (IXNRConfigCtrl* control : ConfigCtrls(true)) {
@@ -68,7 +50,8 @@ HRESULT CPVConfigDialogXNR::SaveModified(CPromptInfo* prompt) {
 
 void CPVConfigDialogXNR::OnOK() {
     CModuleStateScope state;
-    const CSavingScope saving(m_saving);
+    // Reads stay away while the flag is set.
+    const TValueScope<bool> saving(m_saving, true);
     if (ConfigCtrls(true).empty()) {
         // Nothing to write: nothing to confirm either.
         CloseDialog(m_lastSaveResult);
