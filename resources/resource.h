@@ -142,7 +142,6 @@
 #define IDD_PARAMETERS 400
 #define IDC_PARAMETERS_GROUP_LABEL 4027
 #define IDC_PARAMETERS_GROUP 4028
-#define IDC_PARAMETERS_SEPARATOR 4029
 #define IDC_PARAMETERS_GRID 4032
 // Column headers of the parameter grid and the group entry that shows every parameter.
 #define IDS_PARAMETERS_COL_ID 5000

@@ -118,41 +118,5 @@ TEST_F(ParametersPageTest, LeavingThePageWithAnEditWritesNothing) {
     }
 }
 
-TEST_F(ParametersPageTest, WhileTheBannerIsHiddenTheGroupRowAndTheGridFollowTheHintRowUp) {
-    const auto rectOf = [this](UINT id) {
-        RECT rect{};
-        ::GetWindowRect(Item(id), &rect);
-        ::MapWindowPoints(nullptr, Page(), reinterpret_cast<POINT*>(&rect), 2);
-        return rect;
-    };
-    struct CLayout {
-        int hintToHeading;
-        int headingToGrid;
-        int gridHeight;
-        int footerTop;
-    };
-    const auto layout = [&] {
-        const RECT grid = rectOf(IDC_PARAMETERS_GRID);
-        return CLayout{rectOf(IDC_PAGE_HEADING).top - rectOf(IDC_BANNER_MOVING_TEXT).top,
-                       grid.top - rectOf(IDC_PAGE_HEADING).top, grid.bottom - grid.top,
-                       rectOf(IDC_PARAM_SET).top};
-    };
-    Open();
-    ASSERT_TRUE(IsShown(IDC_BANNER_OFFLINE_TEXT));
-    const CLayout offline = layout();
-    GoOnline();
-    ASSERT_FALSE(IsShown(IDC_BANNER_OFFLINE_TEXT));
-    const CLayout online = layout();
-    EXPECT_EQ(online.hintToHeading, offline.hintToHeading) << "no empty band under the hint row";
-    EXPECT_EQ(online.headingToGrid, offline.headingToGrid);
-    EXPECT_GT(online.gridHeight, offline.gridHeight) << "the banner's height goes to rows";
-    EXPECT_LE(rectOf(IDC_PARAMETERS_GRID).bottom, online.footerTop);
-    SetControllerMode(kTarvelModeOffline);
-    ASSERT_TRUE(IsShown(IDC_BANNER_OFFLINE_TEXT));
-    const CLayout back = layout();
-    EXPECT_EQ(back.hintToHeading, offline.hintToHeading);
-    EXPECT_EQ(back.gridHeight, offline.gridHeight);
-}
-
 } // namespace
 } // namespace vq::test

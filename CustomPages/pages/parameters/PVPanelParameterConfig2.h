@@ -26,15 +26,8 @@ protected:
     HRESULT RefreshData(CPromptInfo* prompt) override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    void LayoutBannerItems(bool bannerHidden) override;
 
 private:
-    // The template's distance from the hint row down to the heading, and the grid's bottom edge
-    // before the grid is fitted to its rows.
-    int m_hintToHeading = 0;
-    int m_gridBottom = 0;
-    bool m_layoutTaken = false;
-
     CFontCtrlEx<CStatic, 0, 0> m_title;
     CStatic m_groupLabel;
     CPVCtrlParameterConfigGrid m_grid;
