@@ -1,6 +1,7 @@
 // The grid in a real window under real messages: keys, wheel, scroll bar, clicks, in-place
 // editing with a validation veto, the clipboard, column dragging, and what a paint costs.
 #include "tests/gridkit/GridFixture.h"
+#include "tests/support/DrawnCell.h"
 
 #include <string>
 #include <vector>
@@ -332,29 +333,18 @@ TEST_F(GridWindow, ADisabledStaticCellKeepsItsTextColour) {
                                                          .SetEnabled(FALSE)
                                                          .SetTextColor(RGB(0, 0, 0))
                                                          .SetValue(L"WWWWWW")));
-    const CRect rect = m_grid.CalcRectFromRowColEx(1, 1);
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, rect.right, rect.bottom);
-    ::ReleaseDC(nullptr, screen);
-    const HGDIOBJ old = ::SelectObject(memory, bitmap);
-    CDC dc;
-    dc.Attach(memory);
-    m_grid.DrawCell(&dc, 1, 1, rect);
-    (void)dc.Detach();
+    const vq::test::CDrawnCell cell(m_grid, 1, 1);
+    const CRect& rect = cell.Rect();
     const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
     int black = 0;
     int greyed = 0;
     for (int y = rect.top + 2; y < rect.bottom - 2; ++y) {
         for (int x = rect.left + 2; x < rect.right - 2; ++x) {
-            const COLORREF pixel = ::GetPixel(memory, x, y);
+            const COLORREF pixel = cell.At(x, y);
             black += pixel == RGB(0, 0, 0) ? 1 : 0;
             greyed += pixel == grey ? 1 : 0;
         }
     }
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
     EXPECT_GT(black, 10);
     EXPECT_EQ(0, greyed);
 }

@@ -8,44 +8,14 @@
 #include "PVGrid/controls/SortColHeaderWnd.h"
 #include "PVGrid/grid/CellControlIds.h"
 #include "tests/pvgrid/GridFixture.h"
+#include "tests/support/DrawnCell.h"
 
 #include <vector>
 
 namespace {
 
 using namespace pvgrid;
-
-// A cell as the grid draws it, in a bitmap that holds the grid's client area up to the cell.
-class CDrawnCell {
-public:
-    CDrawnCell(CGXGridCore& grid, ROWCOL row, ROWCOL col) : m_rect(grid.CalcRectFromRowColEx(row, col)) {
-        HDC screen = ::GetDC(nullptr);
-        m_dc = ::CreateCompatibleDC(screen);
-        m_bitmap = ::CreateCompatibleBitmap(screen, m_rect.right, m_rect.bottom);
-        ::ReleaseDC(nullptr, screen);
-        m_old = ::SelectObject(m_dc, m_bitmap);
-        CDC dc;
-        dc.Attach(m_dc);
-        grid.DrawCell(&dc, row, col, m_rect);
-        (void)dc.Detach();
-    }
-    ~CDrawnCell() {
-        ::SelectObject(m_dc, m_old);
-        ::DeleteObject(m_bitmap);
-        ::DeleteDC(m_dc);
-    }
-    CDrawnCell(const CDrawnCell&) = delete;
-    CDrawnCell& operator=(const CDrawnCell&) = delete;
-
-    [[nodiscard]] COLORREF At(int x, int y) const { return ::GetPixel(m_dc, x, y); }
-    [[nodiscard]] const CRect& Rect() const { return m_rect; }
-
-private:
-    CRect m_rect;
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
+using vq::test::CDrawnCell;
 
 // The pixels of the host's image for a check state, row by row.
 std::vector<COLORREF> HostImage(long state) {
