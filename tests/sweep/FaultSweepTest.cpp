@@ -81,7 +81,8 @@ std::string Narrow(const std::wstring& text) {
 }
 
 // Runs per page and plan: the spoilt calls are spread evenly over a clean run's calls, the first and
-// the last among them. VQ_SWEEP_RUNS=0 spoils every call in turn (several minutes for all pages).
+// the last among them. VQ_SWEEP_RUNS=0 spoils every call in turn: hours for all cases in one process,
+// up to a quarter of an hour for each Parameters edit case.
 unsigned RunsPerCase() {
     const char* text = std::getenv("VQ_SWEEP_RUNS");
     return text ? static_cast<unsigned>(std::atoi(text)) : 8;
