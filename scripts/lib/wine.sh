@@ -120,8 +120,11 @@ vq_wine_session_start() {
         else
             wine=(env WINEPREFIX="$prefix" "$(vq_wine64_loader)")
         fi
-        WINEPREFIX=$prefix "$(vq_wineserver)" -p </dev/null >/dev/null 2>&1
-        timeout 60 "${wine[@]}" wineboot </dev/null >/dev/null 2>&1
+        # Ahead of time only: should it fail (a server that is still ending, a slow boot), the first
+        # program starts them, so a caller under set -e must not stop here.
+        WINEPREFIX=$prefix "$(vq_wineserver)" -p </dev/null >/dev/null 2>&1 || true
+        timeout 60 "${wine[@]}" wineboot </dev/null >/dev/null 2>&1 ||
+            echo "Wine's services in $prefix did not start ahead; the first program starts them" >&2
     fi
     if [[ -n $keeper && -f $keeper ]]; then
         WINE32_TIMEOUT=86400 "${wine[@]}" "$keeper" </dev/null >/dev/null 2>&1 &
