@@ -5,6 +5,7 @@
 #include "resources/resource.h"
 #include "tests/motor/support/ModalScript.h"
 #include "tests/pages/support/DevicePageTest.h"
+#include "tests/support/DialogAnswers.h"
 
 #include <fstream>
 #include <functional>
@@ -49,21 +50,10 @@ std::wstring ReadUtf8(const std::wstring& path) {
     return wide;
 }
 
-BOOL CALLBACK TakeSaveDialog(HWND window, LPARAM out) {
-    wchar_t className[16] = {};
-    ::GetClassNameW(window, className, 16);
-    if (std::wstring(className) == L"#32770" && ::IsWindowVisible(window) &&
-        (::GetDlgItem(window, kFileNameEdit) || ::GetDlgItem(window, kFileNameCombo))) {
-        *reinterpret_cast<HWND*>(out) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND FindSaveDialog() {
-    HWND found = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &TakeSaveDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
+    return FindThreadDialog([](HWND dialog) {
+        return ::GetDlgItem(dialog, kFileNameEdit) || ::GetDlgItem(dialog, kFileNameCombo);
+    });
 }
 
 class StatusReportTest : public CDevicePageTest {

@@ -10,6 +10,7 @@
 #include "host/simulator/CallRecorder.h"
 #include "host/simulator/Outcome.h"
 #include "resources/resource.h"
+#include "tests/support/DialogAnswers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,21 +68,13 @@ bool KeepsOnlyARecall(const CCallRecord& record) {
 
 // Whatever dialog a click or key brings up is cancelled, as a user who changes their mind does.
 LRESULT CALLBACK CancelDialogs(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) {
-        const auto window = reinterpret_cast<HWND>(wParam);
-        const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
-        wchar_t className[16] = {};
-        ::GetClassNameW(window, className, 16);
-        if ((create->lpcs->style & WS_CHILD) == 0 && std::wstring(className) == L"#32770") {
-            if (std::getenv("VQ_RANDOM_TRACE")) {
-                const std::wstring title = create->lpcs->lpszName && !IS_INTRESOURCE(create->lpcs->lpszName)
-                                               ? create->lpcs->lpszName
-                                               : L"";
-                std::cout << "  cancels dialog \"" << std::string(title.begin(), title.end()) << "\""
-                          << std::endl;
-            }
-            ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    if (const HWND dialog = CreatedDialog(code, wParam, lParam)) {
+        if (std::getenv("VQ_RANDOM_TRACE")) {
+            const std::wstring title = CreatedTitle(lParam);
+            std::cout << "  cancels dialog \"" << std::string(title.begin(), title.end()) << "\""
+                      << std::endl;
         }
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -12,6 +12,7 @@
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageTable.h"
 #include "tests/pages/support/ProductDll.h"
+#include "tests/support/DialogAnswers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,57 +106,19 @@ std::vector<unsigned> Spread(unsigned first, unsigned last, unsigned runs) {
     return spread;
 }
 
-// A window that comes up on its own during a run would wait for a user who is not there: it is
-// cancelled as soon as its loop runs, and its title kept for the report. While the user confirms
-// (Set, OK) the answer is OK instead; an Advanced dialog that the user opened is left to the user.
-struct CDialogAnswers {
-    int answer = IDCANCEL;
-    bool leaveAdvanced = false;
-    std::vector<std::wstring> unasked;
-};
-CDialogAnswers g_answers;
-
+// What the Advanced dialogs' titles hold. A window that comes up on its own during a run would wait
+// for a user who is not there: the run cancels it as soon as its loop runs and keeps its title for the
+// report; Set and OK answer their own confirmations with OK; the Advanced dialog that the user opened
+// is left to the user.
 constexpr wchar_t kAdvancedTitle[] = L"Advanced";
-
-LRESULT CALLBACK AnswerDialog(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) {
-        const auto window = reinterpret_cast<HWND>(wParam);
-        const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
-        wchar_t className[16] = {};
-        ::GetClassNameW(window, className, 16);
-        if ((create->lpcs->style & WS_CHILD) == 0 && std::wstring(className) == L"#32770") {
-            const wchar_t* name = create->lpcs->lpszName;
-            const std::wstring title = name && !IS_INTRESOURCE(name) ? name : L"(untitled)";
-            if (g_answers.leaveAdvanced && title.find(kAdvancedTitle) != std::wstring::npos) {
-                return ::CallNextHookEx(nullptr, code, wParam, lParam);
-            }
-            ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(g_answers.answer, BN_CLICKED), 0);
-            if (g_answers.answer == IDCANCEL) {
-                g_answers.unasked.push_back(title);
-            }
-        }
-    }
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-BOOL CALLBACK FindAdvanced(HWND window, LPARAM lParam) {
-    wchar_t className[16] = {};
-    wchar_t title[128] = {};
-    ::GetClassNameW(window, className, 16);
-    ::GetWindowTextW(window, title, 128);
-    if (std::wstring(className) == L"#32770" && ::IsWindowVisible(window) &&
-        std::wcsstr(title, kAdvancedTitle)) {
-        *reinterpret_cast<HWND*>(lParam) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 // The Advanced dialog open on this thread, found without asking the host, whose calls may fail.
 HWND OpenAdvancedDialog() {
-    HWND found = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindAdvanced, reinterpret_cast<LPARAM>(&found));
-    return found;
+    return FindThreadDialog([](HWND dialog) {
+        wchar_t title[128] = {};
+        ::GetWindowTextW(dialog, title, 128);
+        return std::wcsstr(title, kAdvancedTitle) != nullptr;
+    });
 }
 
 // The sweep of one case under one plan: Act is what the user does in a run, Verify what must hold
@@ -191,19 +154,22 @@ protected:
         Prepare();
         ClearCalls();
         m_log.Clear();
-        g_answers = {};
         m_step = "";
-        const HHOOK hook = ::SetWindowsHookExW(WH_CBT, &AnswerDialog, nullptr, ::GetCurrentThreadId());
-        EXPECT_NE(hook, nullptr);
-        if (n > 0) {
-            m_host.Log().InjectFault(n, FaultPlan().kind, FaultPlan().mode, kResultInjectedFailure);
-        }
-        Act();
-        ClosePage();
-        Pump();
-        m_host.Log().ClearFailure();
-        if (hook) {
-            ::UnhookWindowsHookEx(hook);
+        std::vector<std::wstring> unasked;
+        {
+            const CDialogAnswers answers(IDCANCEL);
+            if (n > 0) {
+                m_host.Log().InjectFault(n, FaultPlan().kind, FaultPlan().mode, kResultInjectedFailure);
+            }
+            Act();
+            ClosePage();
+            Pump();
+            m_host.Log().ClearFailure();
+            for (const auto& [title, answer] : answers.Answered()) {
+                if (answer == IDCANCEL) {
+                    unasked.push_back(title.empty() ? L"(untitled)" : title);
+                }
+            }
         }
 
         bool reached = false;
@@ -215,7 +181,7 @@ protected:
         EXPECT_EQ(S_OK, CProductDll::Get().CanUnloadNow())
             << "call " << n << " (" << spoilt << "): the DLL stays locked after " << m_step;
         Verify(n, spoilt);
-        for (const std::wstring& dialog : g_answers.unasked) {
+        for (const std::wstring& dialog : unasked) {
             if (m_dialogs.emplace(dialog, Narrow(SpoiltCall())).second) {
                 std::printf("  call %u (%s) brought up \"%ls\"\n", n, spoilt.c_str(), dialog.c_str());
             }
@@ -557,9 +523,7 @@ protected:
         if (!m_seen.edited) {
             return;
         }
-        g_answers.answer = IDOK;
-        Click(IDC_PARAM_SET);
-        g_answers.answer = IDCANCEL;
+        (void)PressSet(IDOK);
         m_seen.confirmed = true;
         // What the user sees once the page has refreshed.
         (void)Tick();
@@ -569,7 +533,7 @@ protected:
 
     void EditInDialog() {
         const CEditCase& edit = Edit();
-        g_answers.leaveAdvanced = true;
+        const CDialogAnswers others(IDCANCEL, kAdvancedTitle);
         CModalScript script(&OpenAdvancedDialog);
         script.MayComeLate();
         script.Run([&] { Click(edit.button); },
@@ -578,13 +542,9 @@ protected:
                        if (!m_seen.edited) {
                            return;
                        }
-                       g_answers.answer = IDOK;
-                       ::SendMessageW(DialogItem(dialog, edit.confirm == Confirm::Ok ? IDOK : IDCANCEL),
-                                      BM_CLICK, 0, 0);
-                       g_answers.answer = IDCANCEL;
+                       (void)ClickAnswering(dialog, edit.confirm == Confirm::Ok ? IDOK : IDCANCEL);
                        m_seen.confirmed = true;
                    });
-        g_answers.leaveAdvanced = false;
         m_seen.leftOpen = script.LeftOpen() && m_seen.confirmed;
     }
 

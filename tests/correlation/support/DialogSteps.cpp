@@ -1,4 +1,5 @@
 #include "tests/correlation/support/DialogSteps.h"
+#include "tests/support/DialogAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +67,9 @@ void CDialogSteps::Click(DialogKind kind, UINT buttonId) {
 }
 
 LRESULT CALLBACK CDialogSteps::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND && g_steps) {
-        const auto window = reinterpret_cast<HWND>(wParam);
-        const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
-        wchar_t className[16] = {};
-        ::GetClassNameW(window, className, 16);
-        if ((create->lpcs->style & WS_CHILD) == 0 && std::wstring(className) == L"#32770") {
-            // Taken by the dialog's own loop, once it runs with the dialog shown.
-            ::PostMessageW(g_steps->m_window, kAnswer, reinterpret_cast<WPARAM>(window), 0);
-        }
+    if (const HWND dialog = CreatedDialog(code, wParam, lParam); dialog && g_steps) {
+        // Taken by the dialog's own loop, once it runs with the dialog shown.
+        ::PostMessageW(g_steps->m_window, kAnswer, reinterpret_cast<WPARAM>(dialog), 0);
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
