@@ -11,6 +11,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"VqModalScript";
 constexpr UINT kRunScript = WM_APP + 1;
 constexpr UINT kCheckOpen = WM_APP + 2;
+// Polling for a dialog that comes late goes by a timer: a message posted again and again would keep
+// the loops that run meanwhile from their timers and paints, on which that dialog may wait.
+constexpr UINT_PTR kPollTimer = 1;
+constexpr UINT kPollMs = 10;
 
 void RegisterScriptClass() {
     static const bool registered = [] {
@@ -44,9 +48,9 @@ void CModalScript::Run(const std::function<void()>& open, Script script) {
     m_ran = false;
     m_leftOpen = false;
     m_dialog = nullptr;
-    m_waits = 0;
     ::PostMessageW(m_window, kRunScript, 0, 0);
     open();
+    ::KillTimer(m_window, kPollTimer);
     // What the dialog's loop did not take belongs to no dialog any more.
     MSG msg{};
     while (::PeekMessageW(&msg, m_window, 0, 0, PM_REMOVE)) {
@@ -55,7 +59,8 @@ void CModalScript::Run(const std::function<void()>& open, Script script) {
 
 LRESULT CALLBACK CModalScript::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<CModalScript*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self && message == kRunScript) {
+    if (self && (message == kRunScript || (message == WM_TIMER && wParam == kPollTimer))) {
+        ::KillTimer(window, kPollTimer);
         self->OnRun();
         return 0;
     }
@@ -68,12 +73,9 @@ LRESULT CALLBACK CModalScript::WindowProc(HWND window, UINT message, WPARAM wPar
 
 void CModalScript::OnRun() {
     m_dialog = m_find();
-    // Bounded, so that a loop that never shows the dialog cannot spin on the script for ever.
-    constexpr int kMostWaits = 1000;
     if (!m_dialog && m_mayComeLate) {
-        if (++m_waits < kMostWaits) {
-            ::PostMessageW(m_window, kRunScript, 0, 0);
-        }
+        // Until the call that may open it returns, however long the loops before it take.
+        ::SetTimer(m_window, kPollTimer, kPollMs, nullptr);
         return;
     }
     if (!m_dialog) {

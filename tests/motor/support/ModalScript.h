@@ -45,7 +45,6 @@ private:
     HWND m_window = nullptr;
     HWND m_dialog = nullptr;
     bool m_mayComeLate = false;
-    int m_waits = 0;
     bool m_ran = false;
     bool m_leftOpen = false;
 };
