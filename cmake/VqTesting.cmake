@@ -19,13 +19,58 @@ else()
     set(VQ_TIMEOUT_SCALE 1)
 endif()
 
-# vq_add_gtest(NAME <name> SOURCES <files...> LIBRARIES <targets...> [THROUGH_DLL] [TIMEOUT <s>])
-#   One GoogleTest executable and one CTest entry. THROUGH_DLL marks a test that reaches the code through
-#   the built DLLs in dist/; only those are built in the 32-bit tree, where a wrong calling convention
-#   shows. The test finds dist/ in the environment variable VQ_DIST_DIR (Windows form) and through
-#   DistDir() of tests/support; the emulator puts dist/ on the DLL search path.
+# Each entry's limit, "<name> <seconds>" a line, for the summary of scripts/test-all.
+set(VQ_TEST_LIMITS_FILE ${CMAKE_BINARY_DIR}/test-limits.txt)
+file(WRITE ${VQ_TEST_LIMITS_FILE} "")
+
+# vq_register_gtest(<target> TIMEOUT <s> [LABELS <labels...>] [SHARDS <n>])
+#   The CTest entries of a GoogleTest executable: one, or with SHARDS n entries <target>_1 to <target>_n,
+#   each running every n-th test (GoogleTest's sharding), so that a long suite costs a slow machine time
+#   instead of its limit. TIMEOUT is each entry's limit on this machine's kind of tree (scaled for an
+#   emulated 32-bit tree); shortly before it, the test's watchdog (tests/support/Watchdog.h) says which
+#   test it waits in and which windows are open, and ends the process.
+#   Each entry takes one "desktops" slot: scripts/lib/wine.sh gives every slot its own Wine prefix and
+#   X display (focus, clipboard and desktop are shared within a prefix), so that CTest runs entries side
+#   by side only as far as there are desktops.
+function(vq_register_gtest target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;SHARDS" "LABELS")
+    math(EXPR timeout "${arg_TIMEOUT} * ${VQ_TIMEOUT_SCALE}")
+    math(EXPR watchdog "${timeout} - (${timeout} + 9) / 10")
+    set(environment "VQ_DIST_DIR=${VQ_DIST_DIR_WINDOWS}" "VQ_TEST_LIMIT_SECONDS=${watchdog}")
+    if(NOT arg_SHARDS OR arg_SHARDS LESS 2)
+        set(names ${target})
+    else()
+        set(names)
+        foreach(shard RANGE 1 ${arg_SHARDS})
+            list(APPEND names ${target}_${shard})
+        endforeach()
+    endif()
+    set(index 0)
+    foreach(name IN LISTS names)
+        set(entry_environment ${environment})
+        if(NOT name STREQUAL target)
+            list(APPEND entry_environment "GTEST_TOTAL_SHARDS=${arg_SHARDS}" "GTEST_SHARD_INDEX=${index}")
+        endif()
+        add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 --gtest_color=no)
+        set_tests_properties(${name} PROPERTIES
+            TIMEOUT ${timeout}
+            LABELS "${arg_LABELS}"
+            RESOURCE_GROUPS "desktops:1"
+            ENVIRONMENT "${entry_environment}")
+        file(APPEND ${VQ_TEST_LIMITS_FILE} "${name} ${timeout}\n")
+        math(EXPR index "${index} + 1")
+    endforeach()
+endfunction()
+
+# vq_add_gtest(NAME <name> SOURCES <files...> LIBRARIES <targets...> [THROUGH_DLL] [TIMEOUT <s>]
+#              [SHARDS <n>])
+#   One GoogleTest executable and its CTest entries (vq_register_gtest; TIMEOUT defaults to 60).
+#   THROUGH_DLL marks a test that reaches the code through the built DLLs in dist/; only those are built
+#   in the 32-bit tree, where a wrong calling convention shows. The test finds dist/ in the environment
+#   variable VQ_DIST_DIR (Windows form) and through DistDir() of tests/support; the emulator puts dist/
+#   on the DLL search path.
 function(vq_add_gtest)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "THROUGH_DLL" "NAME;TIMEOUT" "SOURCES;LIBRARIES;LABELS")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "THROUGH_DLL" "NAME;TIMEOUT;SHARDS" "SOURCES;LIBRARIES;LABELS")
     if(NOT arg_NAME OR NOT arg_SOURCES)
         message(FATAL_ERROR "vq_add_gtest needs NAME and SOURCES")
     endif()
@@ -35,7 +80,6 @@ function(vq_add_gtest)
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 60)
     endif()
-    math(EXPR timeout "${arg_TIMEOUT} * ${VQ_TIMEOUT_SCALE}")
 
     add_executable(${arg_NAME} ${arg_SOURCES})
     target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} vq_test_main GTest::gmock vq_options vq_checks)
@@ -45,11 +89,5 @@ function(vq_add_gtest)
     if(arg_THROUGH_DLL)
         list(APPEND labels through_dll)
     endif()
-    add_test(NAME ${arg_NAME} COMMAND ${arg_NAME} --gtest_brief=1 --gtest_color=no)
-    # All tests share one Wine desktop, its focus and its clipboard.
-    set_tests_properties(${arg_NAME} PROPERTIES
-        TIMEOUT ${timeout}
-        LABELS "${labels}"
-        RESOURCE_LOCK vq_desktop
-        ENVIRONMENT "VQ_DIST_DIR=${VQ_DIST_DIR_WINDOWS}")
+    vq_register_gtest(${arg_NAME} TIMEOUT ${arg_TIMEOUT} LABELS ${labels} SHARDS ${arg_SHARDS})
 endfunction()

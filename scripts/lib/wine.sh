@@ -123,12 +123,22 @@ vq_wine_session_start() {
         # Ahead of time only: should it fail (a server that is still ending, a slow boot), the first
         # program starts them, so a caller under set -e must not stop here.
         WINEPREFIX=$prefix "$(vq_wineserver)" -p </dev/null >/dev/null 2>&1 || true
-        timeout 60 "${wine[@]}" wineboot </dev/null >/dev/null 2>&1 ||
+        timeout 180 "${wine[@]}" wineboot </dev/null >/dev/null 2>&1 ||
             echo "Wine's services in $prefix did not start ahead; the first program starts them" >&2
     fi
     if [[ -n $keeper && -f $keeper ]]; then
-        WINE32_TIMEOUT=86400 "${wine[@]}" "$keeper" </dev/null >/dev/null 2>&1 &
+        # The tests wait for the desktop: one whose process a test started would hold that test's
+        # output open for as long as the desktop lives (tests/support/DesktopKeeper.cpp).
+        local ready=$prefix.desktop-ready waited=0
+        rm -f "$ready"
+        WINE32_TIMEOUT=86400 "${wine[@]}" "$keeper" "Z:${ready//\//\\}" </dev/null >/dev/null 2>&1 &
         disown
+        while [[ ! -f $ready ]] && ((waited < 1800)); do
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        [[ -f $ready ]] || echo "the desktop of $prefix did not come up in 180 s" >&2
+        rm -f "$ready"
     fi
 }
 
@@ -142,6 +152,80 @@ vq_wine_session_stop() {
         WINEPREFIX=$prefix "$(vq_wineserver)" -k </dev/null >/dev/null 2>&1 || true
         WINEPREFIX=$prefix "$(vq_wineserver)" -w </dev/null >/dev/null 2>&1 || true
     fi
+}
+
+# Desktops, for ctest -j: CTest gives each test entry one slot of the resource "desktops" (RESOURCE_GROUPS,
+# cmake/VqTesting.cmake) and names it in CTEST_RESOURCE_GROUP_0_DESKTOPS ("id:desk1,slots:1"). Each desktop
+# is a Wine prefix with its session and an X display of its own, so that tests side by side share no
+# focus, clipboard or desktop. scripts/wine-exec reads the desktop's settings from VQ_DESKTOPS_DIR.
+
+# vq_desktops_start BITS PREFIX COUNT DIR [KEEPER_EXE]: COUNT desktops, the first in PREFIX, the others in
+# PREFIX-2, PREFIX-3, ...; writes DIR/<id>.env for each and DIR/resources.json for ctest
+# --resource-spec-file. The X servers join VQ_XVFB_PIDS; the prefixes and sessions are readied in the
+# background, and vq_desktops_wait waits for them. vq_desktops_stop ends the sessions.
+VQ_DESKTOP_JOBS=()
+vq_desktops_start() {
+    local bits=$1 prefix=$2 count=$3 dir=$4 keeper=${5:-} index desk desk_prefix slots=()
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    for ((index = 1; index <= count; index++)); do
+        desk=desk$index
+        desk_prefix=$prefix
+        ((index == 1)) || desk_prefix=$prefix-$index
+        vq_xvfb_start || return 1
+        printf 'VQ_WINEPREFIX=%q\nVQ_DISPLAY=%q\n' "$desk_prefix" "$DISPLAY" >"$dir/$desk.env"
+        echo "$desk_prefix" >>"$dir/prefixes"
+        slots+=("{\"id\": \"$desk\", \"slots\": 1}")
+        (
+            vq_prefix_ready "$bits" "$desk_prefix" && vq_wine_session_start "$bits" "$desk_prefix" "$keeper"
+        ) &
+        VQ_DESKTOP_JOBS+=($!)
+    done
+    local IFS=,
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [%s]}]}\n' "${slots[*]}" \
+        >"$dir/resources.json"
+}
+
+vq_desktops_wait() {
+    local job status=0
+    for job in "${VQ_DESKTOP_JOBS[@]}"; do
+        wait "$job" || status=1
+    done
+    VQ_DESKTOP_JOBS=()
+    return $status
+}
+
+# vq_desktops_stop BITS DIR: ends the Wine sessions of the desktops that vq_desktops_start made in DIR.
+vq_desktops_stop() {
+    local bits=$1 dir=$2 desk_prefix
+    [[ -f $dir/prefixes ]] || return 0
+    while read -r desk_prefix; do
+        vq_wine_session_stop "$bits" "$desk_prefix"
+    done <"$dir/prefixes"
+}
+
+# vq_desktop_settings: in a program that CTest started on a desktop, the desktop's prefix and display.
+vq_desktop_settings() {
+    local id=${CTEST_RESOURCE_GROUP_0_DESKTOPS:-}
+    [[ -n $id && -n ${VQ_DESKTOPS_DIR:-} ]] || return 0
+    id=${id#id:}
+    id=${id%%,*}
+    [[ -f $VQ_DESKTOPS_DIR/$id.env ]] || { echo "no desktop $id in $VQ_DESKTOPS_DIR" >&2; return 1; }
+    source "$VQ_DESKTOPS_DIR/$id.env"
+    export VQ_WINEPREFIX VQ_DISPLAY
+}
+
+# vq_desktop_count: how many desktops a test run uses side by side: VQ_TEST_DESKTOPS, else about one for
+# every two cores (a test keeps its Wine process, the server and its X server busy), at most 4.
+vq_desktop_count() {
+    if [[ -n ${VQ_TEST_DESKTOPS:-} ]]; then
+        echo "$VQ_TEST_DESKTOPS"
+        return
+    fi
+    local count=$(($(nproc) / 2 - 1))
+    ((count < 1)) && count=1
+    ((count > 4)) && count=4
+    echo "$count"
 }
 
 # vq_xvfb_start: starts a private X server and exports DISPLAY for it. The server picks a free display
