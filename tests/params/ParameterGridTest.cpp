@@ -549,4 +549,24 @@ TEST_F(ReadOnlyBoolGridTest, OnlineItShowsTheNameOfItsState) {
     EXPECT_EQ(Shown(kPtcEnable), L"Enable");
 }
 
+TEST_F(ParameterGridTest, ABitFieldIsWrittenWithoutAskingTheHostToTestItsWord) {
+    CPVCheckListComboBoxWnd* combo = DropBits(kTripEnable);
+    ASSERT_TRUE(combo && combo->GetListWindow());
+    ClickEntry(combo->GetListWindow(), 2); // "Phase Loss": set, so cleared
+    ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+    Key(VK_RETURN);
+    ASSERT_EQ(Mark(kTripEnable), L"*");
+    // A host that refuses every test, as one that checks the value's type or the running motor would.
+    m_host.Log().InjectFault(1, FaultKind::Fail, FailMode::FromThenOn, E_FAIL, L"TestValue");
+    m_host.Log().Clear();
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt)) << prompt.m_text.GetString();
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    m_host.Log().ClearFailure();
+    EXPECT_EQ(m_host.Log().Count(L"TestValue", kDeviceObject), 0U);
+    ASSERT_EQ(Writes().size(), 1U);
+    EXPECT_EQ(Writes().front(), L"SetValue(24, \"ExtendedProperties\", 12451)");
+    EXPECT_EQ(Mark(kTripEnable), L"");
+}
+
 } // namespace
