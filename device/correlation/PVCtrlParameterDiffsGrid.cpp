@@ -3,6 +3,7 @@
 #include "device/correlation/CorrelationDifference.h"
 #include "device/correlation/CorrelationIds.h"
 #include "device/grid/ParameterGridIds.h"
+#include "device/params/ParameterText.h"
 #include "platform/classlib/owners/Variant.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/values/CnvTextToBinHex.h"
@@ -116,12 +117,9 @@ void CPVCtrlParameterDiffsGrid::OnGridInitialUpdate() {
 }
 
 CString CPVCtrlParameterDiffsGrid::ReadTextField(long parameter, long field) {
-    CVariant value;
-    if (!m_adapter || FAILED(m_adapter->GetParameterData(parameter, field, value.Ptr())) ||
-        (value.Type() != VT_BSTR && FAILED(::VariantChangeType(value.Ptr(), value.Ptr(), 0, VT_BSTR)))) {
-        return CString(kUnknownText);
-    }
-    return CString(value.Get().bstrVal ? value.Get().bstrVal : L"");
+    CString text;
+    (void)ReadParameterText(m_adapter, parameter, field, text);
+    return text;
 }
 
 CString CPVCtrlParameterDiffsGrid::GetEnumText(long parameter, long value) {
