@@ -157,13 +157,10 @@ HRESULT CPVCtrlParameterConfigGrid::RegisterCellTypes() {
         QEV_LOG_ERROR(L"Failed register base class cell types.");
         return E_UNEXPECTED;
     }
-    auto* bits = new CPVCheckListComboBoxWnd(this);
-    if (!bits->Create(CPVCheckListComboBoxWnd::kWindowStyle, pvgrid::kCtrlCheckListDropDown)) {
-        delete bits;
-        QEV_LOG_ERROR(L"Failed to allocate grid controls.");
-        return E_OUTOFMEMORY;
+    const HRESULT bits = CPVCheckListComboBoxWnd::RegisterInGrid(this);
+    if (FAILED(bits)) {
+        return bits;
     }
-    RegisterOwnedControl(pvgrid::kCtrlCheckListDropDown, bits);
     auto* combo = new CPVIndeterminateComboBoxWnd(this);
     if (!combo->Create(kComboWindowStyle, pvgrid::kCtrlComboBox)) {
         delete combo;
