@@ -142,6 +142,13 @@ BOOL CPVCtrlParameterConfigGrid::OnValidateCell(ROWCOL row, ROWCOL col) {
     if (SUCCEEDED(hr)) {
         return TRUE;
     }
+    // The refusal is shown while an editor hands over the text typed, once for the edit. A cell that
+    // only loses the current cell keeps it without a second message: a choice is told when it is
+    // made, and Set tells again.
+    if (!m_bStoringCell) {
+        return FALSE;
+    }
+    m_bWarningTextDisplayed = TRUE;
     prompt.m_helpFile = CurrentHelpFile();
     (void)PromptMsgHandler(&prompt);
     m_lastValidationTick = ::GetTickCount();

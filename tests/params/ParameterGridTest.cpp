@@ -30,6 +30,7 @@ constexpr long kStartCount = 10;    // read-only, decimal
 constexpr long kOptionStatus = 60;  // read-only bit field, 0x0003
 constexpr long kBaseRating = 61;    // read-only, tenths of an ampere
 constexpr long kThermalUsed = 105;  // read-only "USINT"
+constexpr long kPhaseMode = 78;     // entries
 constexpr long kJamStartDelay = 49; // decimal, no entries
 
 class ParameterGridTest : public GridHost {
@@ -110,6 +111,16 @@ protected:
     [[nodiscard]] size_t Reads() {
         return m_host.Log().Count(L"GetCurrentValue", kDeviceObject) +
                m_host.Log().Count(L"GetCurrentRawValue", kDeviceObject);
+    }
+
+    // A click on the parameter's cell in the column, scrolled into view first.
+    void Click(long parameter, ROWCOL col = CPVCtrlParameterConfigGrid::kColValue) {
+        (void)m_grid.SetTopRow(Row(parameter));
+        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), col);
+        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
+        Pump();
     }
 
     // The check-list combo dropped down over the parameter's value, as a click on its button does it.
@@ -582,6 +593,57 @@ TEST_F(ParameterGridTest, ABitFieldIsWrittenWithoutAskingTheHostToTestItsWord) {
     EXPECT_EQ(Writes().front(), L"SetValue(24, \"ExtendedProperties\", 12451)");
     EXPECT_EQ(Mark(kTripEnable), L"");
 }
+
+// One refused edit, one message: the refusal is shown when the edit ends, and a click on another
+// cell afterwards keeps the edit where it is without a second message.
+struct ToldOnce {
+    const char* edit;
+    long parameter;
+    const wchar_t* name;
+    bool typed; // typed into an editor, whose handing over of the text the grid's message follows
+};
+
+// One grid per case: a refused edit keeps the current cell.
+class ToldOnceTest : public ParameterGridTest, public testing::WithParamInterface<ToldOnce> {};
+
+TEST_P(ToldOnceTest, ARefusedEditIsToldOnceAndStaysInItsCell) {
+    const ToldOnce& step = GetParam();
+    if (step.typed) {
+        Edit(step.parameter, L"150");
+    } else {
+        m_host.Log().SetObserver([&](const CCallRecord& record) {
+            return record.operation == L"TestValue" &&
+                           record.arguments.rfind(std::to_wstring(step.parameter) + L',', 0) == 0
+                       ? E_FAIL
+                       : S_OK;
+        });
+        Click(step.parameter);
+        auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
+        ASSERT_TRUE(combo && combo->m_hWnd);
+        for (const UINT key : {VK_F4, VK_DOWN, VK_RETURN}) {
+            ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, key, 1);
+            Pump();
+        }
+    }
+    ASSERT_EQ(m_page.errors.size(), 1U);
+    EXPECT_NE(m_page.errors.front().find(step.name), std::wstring::npos) << m_page.errors.front();
+    EXPECT_EQ(m_grid.m_bWarningTextDisplayed != FALSE, step.typed) << "the grid's own message is marked";
+    m_host.Log().Clear();
+    Click(kStartCount, CPVCtrlParameterConfigGrid::kColName);
+    EXPECT_EQ(m_page.errors.size(), 1U) << m_page.errors.back();
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    ASSERT_TRUE(m_grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, Row(step.parameter));
+    EXPECT_EQ(Mark(step.parameter), L"*");
+    EXPECT_TRUE(Writes().empty());
+    m_host.Log().SetObserver(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedAndChosen, ToldOnceTest,
+    testing::Values(ToldOnce{"a number above its maximum", kOlWarnAbove, L"OL Warn Above", true},
+                    ToldOnce{"a choice that the host refuses", kPhaseMode, L"Phase Mode", false}));
 
 // A parameter whose data the host cannot give, or gives in a type that no editor suits: its row
 // shows what the host did give, every later row and the hidden last row are still made, the failure
