@@ -305,6 +305,10 @@ BOOL CEditDataControl::OnValidate() {
     CPromptInfo prompt;
     const HRESULT hr = IsTextValid(text, &prompt);
     if (SUCCEEDED(hr)) {
+        // The text is handed over to the cell here, and the grid's own check of it follows: a
+        // grid shows its refusal only while this flag says so, once for the edit.
+        const BOOL storingBefore = m_pGrid->m_bStoringCell;
+        m_pGrid->m_bStoringCell = TRUE;
         if (!SetControlText(m_nRow, m_nCol, text, kUpdateNow, nullptr)) {
             QEV_LOG_ERROR(L"Error: Failed to write validated text back to cell");
         } else if (m_hWnd) {
@@ -316,7 +320,9 @@ BOOL CEditDataControl::OnValidate() {
                 m_loadingText = FALSE;
             }
         }
-        return CEditControl::OnValidate();
+        const BOOL valid = CEditControl::OnValidate();
+        m_pGrid->m_bStoringCell = storingBefore;
+        return valid;
     }
     if (!IsPromptCode(hr)) {
         QEV_LOG_ERROR(L"Unexpected validation error.");

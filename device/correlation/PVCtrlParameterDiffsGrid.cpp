@@ -3,6 +3,9 @@
 #include "device/correlation/CorrelationDifference.h"
 #include "device/correlation/CorrelationIds.h"
 #include "device/grid/ParameterGridIds.h"
+#include "device/grid/PVCheckListComboBoxCells.h"
+#include "device/grid/PVCheckListComboBoxWnd.h"
+#include "device/params/ParameterText.h"
 #include "platform/classlib/owners/Variant.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/values/CnvTextToBinHex.h"
@@ -14,6 +17,7 @@
 #include "PVGrid/grid/GridLocks.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -81,9 +85,14 @@ bool IntegerOf(const VARIANT& value, long& number) {
     }
 }
 
-// The word's 16 bits as the converter takes them: sign-extended, so that 0xFDBF is a word and not too large.
-long Low16(long number) {
-    return static_cast<short>(static_cast<unsigned short>(number & 0xFFFF));
+// The word's 16 bits as the converter takes them: sign-extended, so that 0xFDBF is a word and not too
+// large. False for a number that no word holds, which is shown whole rather than cut.
+bool WordOf(long number, long& word) {
+    if (number < SHRT_MIN || number > USHRT_MAX) {
+        return false;
+    }
+    word = static_cast<short>(static_cast<unsigned short>(number & 0xFFFF));
+    return true;
 }
 
 // Adds the cells in column order; after the first refusal the rest are freed, not added.
@@ -106,6 +115,14 @@ CPVCtrlParameterDiffsGrid::CPVCtrlParameterDiffsGrid(IPVVelquorParamAdapter* ada
                                                      const CorrelationDifferenceMap* differences)
     : CPVDataGrid(CorrelationId::kGrid), m_adapter(adapter), m_differences(differences) {}
 
+HRESULT CPVCtrlParameterDiffsGrid::RegisterCellTypes() {
+    if (FAILED(CPVDataGrid::RegisterCellTypes())) {
+        QEV_LOG_ERROR(L"Failed register base class cell types.");
+        return E_UNEXPECTED;
+    }
+    return CPVCheckListComboBoxWnd::RegisterInGrid(this);
+}
+
 void CPVCtrlParameterDiffsGrid::OnGridInitialUpdate() {
     CPVDataGrid::OnGridInitialUpdate();
     SetDrawingTechnique(kDrawMemDC);
@@ -116,12 +133,9 @@ void CPVCtrlParameterDiffsGrid::OnGridInitialUpdate() {
 }
 
 CString CPVCtrlParameterDiffsGrid::ReadTextField(long parameter, long field) {
-    CVariant value;
-    if (!m_adapter || FAILED(m_adapter->GetParameterData(parameter, field, value.Ptr())) ||
-        (value.Type() != VT_BSTR && FAILED(::VariantChangeType(value.Ptr(), value.Ptr(), 0, VT_BSTR)))) {
-        return CString(kUnknownText);
-    }
-    return CString(value.Get().bstrVal ? value.Get().bstrVal : L"");
+    CString text;
+    (void)ReadParameterText(m_adapter, parameter, field, text);
+    return text;
 }
 
 CString CPVCtrlParameterDiffsGrid::GetEnumText(long parameter, long value) {
@@ -141,7 +155,7 @@ CString CPVCtrlParameterDiffsGrid::GetEnumText(long parameter, long value) {
     return CString(kUnknownText);
 }
 
-CString CPVCtrlParameterDiffsGrid::FormatValue(long parameter, const VARIANT& value) {
+CString CPVCtrlParameterDiffsGrid::FormatValue(long parameter, const CString& type, const VARIANT& value) {
     CString text(kUnknownText);
     if (!m_adapter) {
         return text;
@@ -164,22 +178,21 @@ CString CPVCtrlParameterDiffsGrid::FormatValue(long parameter, const VARIANT& va
     if (!IntegerOf(value, number)) {
         return text;
     }
-    const CString type = ReadTextField(parameter, kFieldType);
+    if (type == L"BOOL" || value.vt == VT_BOOL) {
+        return GetEnumText(parameter, number);
+    }
+    if (IsIntegerType(type) && !IsProducedTag(parameter) && m_adapter->GetNumParameterEnums(parameter) > 0) {
+        return GetEnumText(parameter, number);
+    }
+    // A word in the form that the parameter grid shows it: 16 bits, unsigned in decimal.
+    long word = 0;
     HRESULT hr = S_OK;
-    if (type == L"WORD") {
-        // Each digit is one bit of the word, as the parameter grid edits it.
-        hr = CCnvTextToBinHex::GetInstance()->ConvertValueToText(Low16(number), CCnvTextToBinHex::kDataType16,
-                                                                 2, text);
-    } else if (type == L"BOOL" || value.vt == VT_BOOL) {
-        return GetEnumText(parameter, number);
-    } else if (IsIntegerType(type) && !IsProducedTag(parameter) &&
-               m_adapter->GetNumParameterEnums(parameter) > 0) {
-        return GetEnumText(parameter, number);
-    } else if (ReadTextField(parameter, kFieldRadix) == L"Hex") {
-        hr = CCnvTextToBinHex::GetInstance()->ConvertValueToText(Low16(number), CCnvTextToBinHex::kDataType16,
-                                                                 16, text);
-    } else {
+    if (!WordOf(number, word)) {
         hr = CCnvTextToInteger::GetInstance()->ConvertValueToText(number, text);
+    } else {
+        const int radix = ReadTextField(parameter, kFieldRadix) == L"Hex" ? 16 : 10;
+        hr = CCnvTextToBinHex::GetInstance()->ConvertValueToText(word, CCnvTextToBinHex::kDataType16, radix,
+                                                                 text);
     }
     return SUCCEEDED(hr) ? text : CString(kUnknownText);
 }
@@ -207,23 +220,34 @@ HRESULT CPVCtrlParameterDiffsGrid::CreateRow(long parameter, const VARIANT& proj
     CString id;
     id.Format(L"%d", static_cast<int>(parameter));
     const CString name = ReadTextField(parameter, kFieldName);
-    const CString project = FormatValue(parameter, projectValue);
-    const CString device = FormatValue(parameter, deviceValue);
+    const CString type = ReadTextField(parameter, kFieldType);
     std::vector<std::unique_ptr<CCell>> cells;
     cells.push_back(std::make_unique<CPVRowHeaderCell>(this, row, kColHeader, L"", kAlignCenter, BYTE{0}));
     cells.push_back(
         std::make_unique<CPVStaticTextCell>(this, row, kColId, nullptr, id.GetString(), kAlignLeft));
     cells.push_back(
         std::make_unique<CPVStaticTextCell>(this, row, kColName, nullptr, name.GetString(), kAlignLeft));
-    cells.push_back(std::make_unique<CPVStaticTextCell>(this, row, kColProjectValue, nullptr,
-                                                        project.GetString(), kAlignLeft));
-    cells.push_back(std::make_unique<CPVStaticTextCell>(this, row, kColDeviceValue, nullptr,
-                                                        device.GetString(), kAlignLeft));
+    cells.push_back(CreateValueCell(parameter, type, row, kColProjectValue, projectValue));
+    cells.push_back(CreateValueCell(parameter, type, row, kColDeviceValue, deviceValue));
     const HRESULT hr = AddRowCells(*this, cells);
     if (SUCCEEDED(hr)) {
         ShowAsReadOnlyText(row);
     }
     return hr;
+}
+
+std::unique_ptr<CCell> CPVCtrlParameterDiffsGrid::CreateValueCell(long parameter, const CString& type,
+                                                                  ROWCOL row, ROWCOL col,
+                                                                  const VARIANT& value) {
+    long number = 0;
+    long word = 0;
+    if (type == L"WORD" && IntegerOf(value, number) && WordOf(number, word)) {
+        // The bits as the parameter grid shows them. The row is read, never edited, so the face is
+        // all there is: no list of bit names to open.
+        return std::make_unique<CPVCheckListComboBoxCellStatic>(this, row, col, word & 0xFFFF, CString());
+    }
+    const CString text = FormatValue(parameter, type, value);
+    return std::make_unique<CPVStaticTextCell>(this, row, col, nullptr, text.GetString(), kAlignLeft);
 }
 
 void CPVCtrlParameterDiffsGrid::ShowAsReadOnlyText(ROWCOL row) {

@@ -5,6 +5,8 @@
 #include "include/IPVVelquorParamAdapter.h"
 #include "PVGrid/grid/PVDataGrid.h"
 
+#include <memory>
+
 class CorrelationDifferenceMap;
 
 class CPVCtrlParameterDiffsGrid : public CPVDataGrid {
@@ -22,6 +24,8 @@ public:
     // Both are borrowed and must outlive the grid.
     CPVCtrlParameterDiffsGrid(IPVVelquorParamAdapter* adapter, const CorrelationDifferenceMap* differences);
 
+    // The check-list control of the "WORD" values.
+    HRESULT RegisterCellTypes() override;
     HRESULT CreateCells() override;
     // Taller than the template when more rows need it, up to kMaxRowsShown.
     void SizeToAllRows() override;
@@ -34,12 +38,15 @@ public:
 
     // The text of the enumeration entry with the value, or "??".
     [[nodiscard]] CString GetEnumText(long parameter, long value);
-    // The value as the parameter's type shows it; "??" for one that cannot be shown.
-    [[nodiscard]] CString FormatValue(long parameter, const VARIANT& value);
+    // The value as the parameter's type shows it in text; "??" for one that cannot be shown.
+    [[nodiscard]] CString FormatValue(long parameter, const CString& type, const VARIANT& value);
 
 private:
     HRESULT CreateColumnHeaderCells();
     HRESULT CreateRow(long parameter, const VARIANT& projectValue, const VARIANT& deviceValue, ROWCOL row);
+    // A "WORD" shows its bits as the parameter grid does, every other value its text.
+    [[nodiscard]] std::unique_ptr<CCell> CreateValueCell(long parameter, const CString& type, ROWCOL row,
+                                                         ROWCOL col, const VARIANT& value);
     HRESULT UpdateCellsInColumn(ROWCOL col);
     void ShowAsReadOnlyText(ROWCOL row);
     [[nodiscard]] CString ReadTextField(long parameter, long field);

@@ -1,7 +1,5 @@
 #include "device/grid/PVCheckListComboBoxCells.h"
 
-#include "include/IPVGetSetTestValue.h"
-#include "platform/classlib/owners/Bstr.h"
 #include "pvconfigcomponents/util/FrameworkUtil.h"
 #include "pvconfigcomponents/values/CnvTextToBinHex.h"
 #include "pvconfigcomponents/values/CnvTextToInteger.h"
@@ -177,13 +175,6 @@ HRESULT CPVCheckListComboBoxCell::SetCellText(LPCWSTR text) {
         (void)WriteStyle(style, nullptr);
     }
     return TPVDirtyValueCell::SetCellText(text);
-}
-
-HRESULT CPVCheckListComboBoxCell::TestPendingText(IPVGetSetTestValue* test, const CString& text,
-                                                  CPromptInfo* prompt) {
-    // Every pattern of bits fits the word; the host still says whether it may be written now.
-    CBstr typed(text.GetString());
-    return test->TestValue(typed.Get(), 0, kValueKindInteger, prompt);
 }
 
 // --- Static --------------------------------------------------------------------------------------------

@@ -27,13 +27,16 @@ public:
     HRESULT STDMETHODCALLTYPE SetEnabled(BOOL enabled) override;
     // The control's commit: the decimal text of the value it wrote into the style.
     HRESULT SetCellText(LPCWSTR text) override;
+    // Every pattern of bits is a value of the field: nothing to ask the host before the write.
+    HRESULT STDMETHODCALLTYPE Validate(CPromptInfo*) override { return S_OK; }
 
     virtual HRESULT FormatValue(long value, CString* text);
 
 protected:
     // Reads the value into the style's value attributes; the cell's text is its decimal form.
     HRESULT ReadShownText(CString& text, CPromptInfo* prompt) override;
-    HRESULT TestPendingText(IPVGetSetTestValue* test, const CString& text, CPromptInfo* prompt) override;
+    // Never asked: Validate answers for the field.
+    HRESULT TestPendingText(IPVGetSetTestValue*, const CString&, CPromptInfo*) override { return S_OK; }
     [[nodiscard]] bool ShowsUnknownText() const override { return false; }
     [[nodiscard]] CString PendingText() override { return m_text; }
 

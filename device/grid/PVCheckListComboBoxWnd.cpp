@@ -6,6 +6,7 @@
 #include "platform/logger/QevLog.h"
 #include "PVGrid/grid/CellControlIds.h"
 #include "PVGrid/grid/GridLocks.h"
+#include "PVGrid/grid/GridWnd.h"
 
 #include <windowsx.h>
 
@@ -53,6 +54,17 @@ CPVCheckListComboBoxWnd::~CPVCheckListComboBoxWnd() {
     if (g_lastDropped == this) {
         g_lastDropped = nullptr;
     }
+}
+
+HRESULT CPVCheckListComboBoxWnd::RegisterInGrid(CGridWnd* grid) {
+    auto* bits = new CPVCheckListComboBoxWnd(grid);
+    if (!bits->Create(kWindowStyle, pvgrid::kCtrlCheckListDropDown)) {
+        delete bits;
+        QEV_LOG_ERROR(L"Failed to allocate grid controls.");
+        return E_OUTOFMEMORY;
+    }
+    grid->RegisterOwnedControl(pvgrid::kCtrlCheckListDropDown, bits);
+    return S_OK;
 }
 
 CPVCheckListComboBoxWnd* CPVCheckListComboBoxWnd::GetLastDropped() {

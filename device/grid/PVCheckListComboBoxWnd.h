@@ -6,6 +6,8 @@
 #include "pvconfigcomponents/drawing/SubclassWnd.h"
 #include "PVGrid/controls/ComboBoxWnd.h"
 
+class CGridWnd;
+
 class CPVCheckListComboBoxWnd : public CPVComboBoxWnd {
     GX_DECLARE_CONTROL(CPVCheckListComboBoxWnd)
 public:
@@ -15,6 +17,10 @@ public:
 
     explicit CPVCheckListComboBoxWnd(CGXGridCore* grid);
     ~CPVCheckListComboBoxWnd() override;
+
+    // Makes the grid's control with its window and registers it under kCtrlCheckListDropDown, for
+    // the grid to own; E_OUTOFMEMORY, logged, when its window cannot be made.
+    static HRESULT RegisterInGrid(CGridWnd* grid);
 
     // The control whose list dropped down last; none once that control is gone.
     [[nodiscard]] static CPVCheckListComboBoxWnd* GetLastDropped();

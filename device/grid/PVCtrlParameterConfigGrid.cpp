@@ -142,6 +142,13 @@ BOOL CPVCtrlParameterConfigGrid::OnValidateCell(ROWCOL row, ROWCOL col) {
     if (SUCCEEDED(hr)) {
         return TRUE;
     }
+    // The refusal is shown while an editor hands over the text typed, once for the edit. A cell that
+    // only loses the current cell keeps it without a second message: a choice is told when it is
+    // made, and Set tells again.
+    if (!m_bStoringCell) {
+        return FALSE;
+    }
+    m_bWarningTextDisplayed = TRUE;
     prompt.m_helpFile = CurrentHelpFile();
     (void)PromptMsgHandler(&prompt);
     m_lastValidationTick = ::GetTickCount();
@@ -157,13 +164,10 @@ HRESULT CPVCtrlParameterConfigGrid::RegisterCellTypes() {
         QEV_LOG_ERROR(L"Failed register base class cell types.");
         return E_UNEXPECTED;
     }
-    auto* bits = new CPVCheckListComboBoxWnd(this);
-    if (!bits->Create(CPVCheckListComboBoxWnd::kWindowStyle, pvgrid::kCtrlCheckListDropDown)) {
-        delete bits;
-        QEV_LOG_ERROR(L"Failed to allocate grid controls.");
-        return E_OUTOFMEMORY;
+    const HRESULT bits = CPVCheckListComboBoxWnd::RegisterInGrid(this);
+    if (FAILED(bits)) {
+        return bits;
     }
-    RegisterOwnedControl(pvgrid::kCtrlCheckListDropDown, bits);
     auto* combo = new CPVIndeterminateComboBoxWnd(this);
     if (!combo->Create(kComboWindowStyle, pvgrid::kCtrlComboBox)) {
         delete combo;

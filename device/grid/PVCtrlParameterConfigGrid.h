@@ -99,8 +99,8 @@ protected:
 private:
     HRESULT CreateColHeaderCells();
     HRESULT CreateParameterRow(long parameter, ROWCOL row);
-    HRESULT CreateValueCell(const CString& name, const CString& type, const CString& radix, long parameter,
-                            ROWCOL row, CPVDirtyRowHeaderCell* header, CCell** cell);
+    HRESULT CreateValueCell(const CString& name, const CString& type, const CString& radix, bool radixKnown,
+                            long parameter, ROWCOL row, CPVDirtyRowHeaderCell* header, CCell** cell);
     void CreateDummyRow();
     void GetMinMaxText(long parameter, long field, CString* text);
     [[nodiscard]] HRESULT ReadTextField(long parameter, long field, CString& text);

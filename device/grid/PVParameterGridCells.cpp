@@ -7,6 +7,7 @@
 #include "device/grid/PVDirtyValueCells.h"
 #include "device/grid/PVDisabledTextCell2.h"
 #include "device/grid/PVUpdateCellVelquorParam.h"
+#include "device/params/ParameterText.h"
 #include "device/values/PVGetSetVelquorParam.h"
 #include "platform/classlib/ModuleState.h"
 #include "platform/logger/QevLog.h"
@@ -57,21 +58,7 @@ struct CFactoryRefs {
 } // namespace
 
 HRESULT CPVCtrlParameterConfigGrid::ReadTextField(long parameter, long field, CString& text) {
-    IPVVelquorParamAdapter* adapter = GetVelquorAdapter();
-    if (!adapter) {
-        return E_FAIL;
-    }
-    VARIANT value;
-    VariantInit(&value);
-    HRESULT hr = adapter->GetParameterData(parameter, field, &value);
-    if (SUCCEEDED(hr) && value.vt != VT_BSTR) {
-        hr = VariantChangeType(&value, &value, 0, VT_BSTR);
-    }
-    if (SUCCEEDED(hr)) {
-        text = value.bstrVal ? value.bstrVal : L"";
-    }
-    VariantClear(&value);
-    return hr;
+    return ReadParameterText(GetVelquorAdapter(), parameter, field, text);
 }
 
 HRESULT CPVCtrlParameterConfigGrid::AddRowCells(std::vector<CCell*>& cells) {
@@ -139,8 +126,8 @@ void CPVCtrlParameterConfigGrid::GetMinMaxText(long parameter, long field, CStri
 }
 
 HRESULT CPVCtrlParameterConfigGrid::CreateValueCell(const CString& name, const CString& type,
-                                                    const CString& radix, long parameter, ROWCOL row,
-                                                    CPVDirtyRowHeaderCell* header, CCell** made) {
+                                                    const CString& radix, bool radixKnown, long parameter,
+                                                    ROWCOL row, CPVDirtyRowHeaderCell* header, CCell** made) {
     *made = nullptr;
     IPVVelquorParamAdapter* adapter = GetVelquorAdapter();
     if (!adapter) {
@@ -173,7 +160,7 @@ HRESULT CPVCtrlParameterConfigGrid::CreateValueCell(const CString& name, const C
     } else if (IsIntegerType(type)) {
         VARIANT minimum;
         VariantInit(&minimum);
-        (void)adapter->GetParameterData(parameter, kFieldMin, &minimum);
+        const HRESULT minRead = adapter->GetParameterData(parameter, kFieldMin, &minimum);
         const VARTYPE minType = minimum.vt;
         VariantClear(&minimum);
         if (minType == VT_R4) {
@@ -195,10 +182,14 @@ HRESULT CPVCtrlParameterConfigGrid::CreateValueCell(const CString& name, const C
         } else if (minType == VT_I4) {
             const bool producedTag = parameter >= ParameterGridParam::kProducedTag1 &&
                                      parameter <= ParameterGridParam::kProducedTag4;
-            if (!writable) {
+            const bool typedAsNumber =
+                writable && (producedTag || adapter->GetNumParameterEnums(parameter) <= 0);
+            // A number whose radix could not be read is shown, not edited in a form that the user
+            // cannot see.
+            if (!writable || (typedAsNumber && !radixKnown)) {
                 cell = new CPVDisabledTextCell2(
                     this, row, refs.Hold(NewValue(name, parameter, kBindingInteger, adapter)));
-            } else if (producedTag || adapter->GetNumParameterEnums(parameter) <= 0) {
+            } else if (typedAsNumber) {
                 IPVGetSetValue* value = refs.Hold(NewValue(name, parameter, kBindingInteger, adapter));
                 cell = new CPVDirtyEditIntegerCell(this, row, value, update(), radix == L"Hex" ? 16 : 10);
                 joins = true;
@@ -209,7 +200,16 @@ HRESULT CPVCtrlParameterConfigGrid::CreateValueCell(const CString& name, const C
                 joins = true;
             }
         } else {
-            return E_OUTOFMEMORY;
+            // No editor suits a limit of another type: the row shows the rest of the parameter.
+            CString message;
+            if (FAILED(minRead)) {
+                message.Format(L"Error: Failed to read the Min of parameter %d", static_cast<int>(parameter));
+            } else {
+                message.Format(L"Error: Unexpected type %d of the Min of parameter %d",
+                               static_cast<int>(minType), static_cast<int>(parameter));
+            }
+            QEV_LOG_ERROR(message.GetString());
+            cell = new CPVStaticTextCell(this, row, kColValue, nullptr, kUnreadableFieldText, kAlignLeft);
         }
     } else {
         cell = new CPVStaticTextCell(this, row, kColValue, nullptr, L"Value", kAlignLeft);
@@ -241,20 +241,24 @@ HRESULT CPVCtrlParameterConfigGrid::CreateParameterRow(long parameter, ROWCOL ro
     CString text;
     text.Format(L"%d", static_cast<int>(parameter));
     cells.push_back(new CPVStaticTextCell(this, row, kColId, nullptr, text.GetString(), kAlignLeft));
+    // A field that cannot be read shows "??" (logged): the row shows what the host gave, and the
+    // rows after it are still made.
     CString name;
     CString type;
     CString radix;
     CString description;
-    if (FAILED(ReadTextField(parameter, kFieldName, name)) ||
-        FAILED(ReadTextField(parameter, kFieldType, type)) ||
-        FAILED(ReadTextField(parameter, kFieldRadix, radix))) {
-        return fail(E_FAIL);
-    }
+    (void)ReadTextField(parameter, kFieldName, name);
+    const bool typeKnown = SUCCEEDED(ReadTextField(parameter, kFieldType, type));
+    const bool radixKnown = SUCCEEDED(ReadTextField(parameter, kFieldRadix, radix));
     cells.push_back(new CPVStaticTextCell(this, row, kColName, nullptr, name.GetString(), kAlignLeft));
     CCell* value = nullptr;
-    const HRESULT made = CreateValueCell(name, type, radix, parameter, row, header, &value);
-    if (FAILED(made)) {
-        return fail(made);
+    if (typeKnown) {
+        const HRESULT made = CreateValueCell(name, type, radix, radixKnown, parameter, row, header, &value);
+        if (FAILED(made)) {
+            return fail(made);
+        }
+    } else {
+        value = new CPVStaticTextCell(this, row, kColValue, nullptr, kUnreadableFieldText, kAlignLeft);
     }
     cells.push_back(value);
     CString minimum;
@@ -278,9 +282,7 @@ HRESULT CPVCtrlParameterConfigGrid::CreateParameterRow(long parameter, ROWCOL ro
     }
     cells.push_back(new CPVStaticTextCell(this, row, kColMin, nullptr, minimum.GetString(), kAlignLeft));
     cells.push_back(new CPVStaticTextCell(this, row, kColMax, nullptr, maximum.GetString(), kAlignLeft));
-    if (FAILED(ReadTextField(parameter, kFieldDescription, description))) {
-        return fail(E_FAIL);
-    }
+    (void)ReadTextField(parameter, kFieldDescription, description);
     cells.push_back(
         new CPVStaticTextCell(this, row, kColDescription, nullptr, description.GetString(), kAlignLeft));
     const HRESULT added = AddRowCells(cells);

@@ -3,6 +3,7 @@
 #include "device/correlation/CorrelateWarningDlg.h"
 #include "device/correlation/CorrelationDifference.h"
 #include "device/correlation/CorrelationIds.h"
+#include "PVGrid/grid/CellControlIds.h"
 #include "tests/correlation/CorrelationFixture.h"
 
 #include <cstdio>
@@ -53,14 +54,23 @@ protected:
         EXPECT_EQ(0u, steps.StepsLeft());
     }
 
+    // What a value cell shows: a check list its face's binary text, any other cell its text.
+    static std::wstring Shown(CPVCtrlParameterDiffsGrid& grid, ROWCOL row, ROWCOL col) {
+        const CGXStyle& style = grid.LookupStyleRowCol(row, col);
+        return (style.GetControl() == pvgrid::kCtrlCheckListDropDown
+                    ? style.GetUserAttribute(pvgrid::kAttrBitText).GetValue()
+                    : grid.GetValueRowCol(row, col))
+            .GetString();
+    }
+
     static std::vector<CRowSeen> Rows(CPVCtrlParameterDiffsGrid& grid) {
         std::vector<CRowSeen> rows;
         for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row) {
             rows.push_back(
                 {std::stol(grid.GetValueRowCol(row, CPVCtrlParameterDiffsGrid::kColId).GetString()),
                  grid.GetValueRowCol(row, CPVCtrlParameterDiffsGrid::kColName).GetString(),
-                 grid.GetValueRowCol(row, CPVCtrlParameterDiffsGrid::kColProjectValue).GetString(),
-                 grid.GetValueRowCol(row, CPVCtrlParameterDiffsGrid::kColDeviceValue).GetString()});
+                 Shown(grid, row, CPVCtrlParameterDiffsGrid::kColProjectValue),
+                 Shown(grid, row, CPVCtrlParameterDiffsGrid::kColDeviceValue)});
         }
         return rows;
     }
@@ -76,6 +86,10 @@ TEST_P(DifferencesDialogTest, EveryDifferenceHasItsRowWithEachValueInItsTypesFor
     const ParameterDefinition& bits = First([](const ParameterDefinition& d) { return d.IsBitField(); });
     const ParameterDefinition& hex =
         First([](const ParameterDefinition& d) { return d.radix == Radix::Hex && !d.IsBitField(); });
+    const ParameterDefinition& number = First([](const ParameterDefinition& d) {
+        return d.radix == Radix::Dec && !d.IsScaled() && !d.HasChoices() && !d.IsBitField() && !d.IsBool() &&
+               (d.number < 13 || d.number > 16);
+    });
     ASSERT_FALSE(tag.enumeration.empty());
 
     wchar_t scaledText[32] = {};
@@ -96,6 +110,8 @@ TEST_P(DifferencesDialogTest, EveryDifferenceHasItsRowWithEachValueInItsTypesFor
         {bits.number, CVariant::FromLong(5), CVariant::FromLong(0xFDBF), L"2#0000_0000_0000_0101",
          L"2#1111_1101_1011_1111"},
         {hex.number, CVariant::FromLong(0x0A51), CVariant::FromLong(0xFFFF), L"16#0A51", L"16#FFFF"},
+        // A word unsigned, as the parameter grid shows it; a number that no word holds, whole.
+        {number.number, CVariant::FromLong(-5), CVariant::FromLong(70000), L"65531", L"70000"},
         {kUnknownParameter, CVariant::FromLong(3), CVariant::FromString(L"three"), L"3", L"three"},
     };
     CorrelationDifferenceMap differences;
@@ -108,12 +124,28 @@ TEST_P(DifferencesDialogTest, EveryDifferenceHasItsRowWithEachValueInItsTypesFor
 
     std::vector<CRowSeen> rows;
     int widths[5] = {};
+    // The bit field's cells: their control, and the decimal form of the value that they were given.
+    std::vector<std::pair<WORD, std::wstring>> bitCells;
     Open(differences, true, [&](HWND, CCorrelateWarningDlg& dialog) {
-        rows = Rows(dialog.Grid());
+        CPVCtrlParameterDiffsGrid& grid = dialog.Grid();
+        rows = Rows(grid);
         for (ROWCOL col = 0; col < 5; ++col) {
-            widths[col] = dialog.Grid().GetColWidth(col);
+            widths[col] = grid.GetColWidth(col);
+        }
+        for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row) {
+            if (grid.GetValueRowCol(row, CPVCtrlParameterDiffsGrid::kColId) ==
+                CString(std::to_wstring(bits.number).c_str())) {
+                for (const ROWCOL col : {CPVCtrlParameterDiffsGrid::kColProjectValue,
+                                         CPVCtrlParameterDiffsGrid::kColDeviceValue}) {
+                    bitCells.emplace_back(grid.LookupStyleRowCol(row, col).GetControl(),
+                                          grid.GetValueRowCol(row, col).GetString());
+                }
+            }
         }
     });
+    const std::vector<std::pair<WORD, std::wstring>> expectedBitCells = {
+        {pvgrid::kCtrlCheckListDropDown, L"5"}, {pvgrid::kCtrlCheckListDropDown, L"64959"}};
+    EXPECT_EQ(expectedBitCells, bitCells) << "the check list of the parameter grid, given the word's 16 bits";
 
     ASSERT_EQ(expected.size(), rows.size()) << "no difference is left out";
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -142,6 +174,8 @@ TEST_P(DifferencesDialogTest, TheButtonsStayFortyPixelsUnderTheGridAndDownloadFo
         std::wstring message;
         int messageToGrid;
         int messageLines; // the message's height in lines of its font
+        ROWCOL rowsInView;
+        bool scrolls;
     };
     auto layoutWith = [&](size_t count, bool downloadAllowed) {
         CorrelationDifferenceMap differences;
@@ -150,7 +184,7 @@ TEST_P(DifferencesDialogTest, TheButtonsStayFortyPixelsUnderTheGridAndDownloadFo
                             CVariant::FromLong(2).Get());
         }
         CLayout layout{};
-        Open(differences, downloadAllowed, [&](HWND window, CCorrelateWarningDlg&) {
+        Open(differences, downloadAllowed, [&](HWND window, CCorrelateWarningDlg& opened) {
             RECT grid{};
             RECT upload{};
             RECT dialog{};
@@ -172,7 +206,9 @@ TEST_P(DifferencesDialogTest, TheButtonsStayFortyPixelsUnderTheGridAndDownloadFo
                       ItemEnabled(window, CorrelationId::kDownload),
                       ItemText(window, CorrelationId::kMessage),
                       grid.top - message.bottom,
-                      (message.bottom - message.top) / metrics.tmHeight};
+                      (message.bottom - message.top) / metrics.tmHeight,
+                      opened.Grid().GetLastVisibleRow(),
+                      (::GetWindowLongW(opened.Grid().m_hWnd, GWL_STYLE) & WS_VSCROLL) != 0};
         });
         return layout;
     };
@@ -181,6 +217,11 @@ TEST_P(DifferencesDialogTest, TheButtonsStayFortyPixelsUnderTheGridAndDownloadFo
     EXPECT_EQ(CCorrelateWarningDlg::kButtonGap, one.gap);
     EXPECT_EQ(CCorrelateWarningDlg::kButtonGap, many.gap);
     EXPECT_LT(one.dialogHeight, many.dialogHeight) << "a longer list makes the dialog taller";
+    EXPECT_EQ(1U, one.rowsInView);
+    EXPECT_FALSE(one.scrolls);
+    EXPECT_EQ(CPVCtrlParameterDiffsGrid::kMaxRowsShown, many.rowsInView)
+        << "up to twelve rows, then it scrolls";
+    EXPECT_TRUE(many.scrolls);
     EXPECT_TRUE(one.downloadEnabled);
     EXPECT_EQ(CCorrelateWarningDlg::kResolveText, one.message);
     EXPECT_FALSE(many.downloadEnabled);

@@ -20,16 +20,7 @@ public:
 
     HRESULT RegisterCellTypes() override {
         const HRESULT hr = CPVDataGrid::RegisterCellTypes();
-        if (FAILED(hr)) {
-            return hr;
-        }
-        auto* bits = new CPVCheckListComboBoxWnd(this);
-        if (!bits->Create(CPVCheckListComboBoxWnd::kWindowStyle, pvgrid::kCtrlCheckListDropDown)) {
-            delete bits;
-            return E_OUTOFMEMORY;
-        }
-        RegisterOwnedControl(pvgrid::kCtrlCheckListDropDown, bits);
-        return S_OK;
+        return FAILED(hr) ? hr : CPVCheckListComboBoxWnd::RegisterInGrid(this);
     }
     HRESULT CreateCells() override {
         SetRowCount(1, kUpdateNone);

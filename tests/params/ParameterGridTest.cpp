@@ -12,6 +12,7 @@
 #include "PVGrid/grid/CellControlIds.h"
 #include "tests/pvgrid/GridFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ constexpr long kStartCount = 10;    // read-only, decimal
 constexpr long kOptionStatus = 60;  // read-only bit field, 0x0003
 constexpr long kBaseRating = 61;    // read-only, tenths of an ampere
 constexpr long kThermalUsed = 105;  // read-only "USINT"
+constexpr long kPhaseMode = 78;     // entries
+constexpr long kJamStartDelay = 49; // decimal, no entries
 
 class ParameterGridTest : public GridHost {
 protected:
@@ -40,6 +43,12 @@ protected:
     void TearDown() override { CloseGrid(m_grid); }
 
     void OpenParameterGrid() {
+        OpenFrame();
+        BuildGrid(m_grid);
+        ShowGrid();
+    }
+
+    void OpenFrame() {
         WNDCLASSW wc{};
         wc.lpfnWndProc = ::DefWindowProcW;
         wc.hInstance = ::GetModuleHandleW(nullptr);
@@ -48,17 +57,23 @@ protected:
         m_frame = ::CreateWindowExW(0, wc.lpszClassName, L"grid", WS_POPUP | WS_VISIBLE, 0, 0, 900, 400,
                                     nullptr, nullptr, wc.hInstance, nullptr);
         ASSERT_TRUE(m_frame);
-        CWnd* frame = CWnd::FromHandle(m_frame);
-        m_page.window = frame;
-        ASSERT_TRUE(m_grid.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 880, 300), frame,
-                                  CPVCtrlParameterConfigGrid::kCtrlId));
+        m_page.window = CWnd::FromHandle(m_frame);
+    }
+
+    void ShowGrid() {
         m_gridWindow = m_grid.m_hWnd;
-        m_grid.SetIPVPropPageEnum(&m_page);
-        ASSERT_EQ(S_OK, m_grid.SetVelquorInfo(static_cast<IModule*>(&m_host.Module())));
-        ASSERT_EQ(S_OK, m_grid.PreInitialActivate());
-        ASSERT_EQ(S_OK, m_grid.OnActivate());
         ::SetFocus(m_grid.m_hWnd);
         Pump();
+    }
+
+    // A grid over the host in the frame, built and activated as the page does it.
+    void BuildGrid(CPVCtrlParameterConfigGrid& grid) {
+        ASSERT_TRUE(grid.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 880, 300), CWnd::FromHandle(m_frame),
+                                CPVCtrlParameterConfigGrid::kCtrlId));
+        grid.SetIPVPropPageEnum(&m_page);
+        ASSERT_EQ(S_OK, grid.SetVelquorInfo(static_cast<IModule*>(&m_host.Module())));
+        ASSERT_EQ(S_OK, grid.PreInitialActivate());
+        ASSERT_EQ(S_OK, grid.OnActivate());
     }
 
     void SetMode(long mode) {
@@ -96,6 +111,16 @@ protected:
     [[nodiscard]] size_t Reads() {
         return m_host.Log().Count(L"GetCurrentValue", kDeviceObject) +
                m_host.Log().Count(L"GetCurrentRawValue", kDeviceObject);
+    }
+
+    // A click on the parameter's cell in the column, scrolled into view first.
+    void Click(long parameter, ROWCOL col = CPVCtrlParameterConfigGrid::kColValue) {
+        (void)m_grid.SetTopRow(Row(parameter));
+        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), col);
+        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
+        Pump();
     }
 
     // The check-list combo dropped down over the parameter's value, as a click on its button does it.
@@ -548,5 +573,178 @@ TEST_F(ReadOnlyBoolGridTest, OnlineItShowsTheNameOfItsState) {
     ASSERT_EQ(S_OK, m_grid.Refresh());
     EXPECT_EQ(Shown(kPtcEnable), L"Enable");
 }
+
+TEST_F(ParameterGridTest, ABitFieldIsWrittenWithoutAskingTheHostToTestItsWord) {
+    CPVCheckListComboBoxWnd* combo = DropBits(kTripEnable);
+    ASSERT_TRUE(combo && combo->GetListWindow());
+    ClickEntry(combo->GetListWindow(), 2); // "Phase Loss": set, so cleared
+    ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+    Key(VK_RETURN);
+    ASSERT_EQ(Mark(kTripEnable), L"*");
+    // A host that refuses every test, as one that checks the value's type or the running motor would.
+    m_host.Log().InjectFault(1, FaultKind::Fail, FailMode::FromThenOn, E_FAIL, L"TestValue");
+    m_host.Log().Clear();
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt)) << prompt.m_text.GetString();
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    m_host.Log().ClearFailure();
+    EXPECT_EQ(m_host.Log().Count(L"TestValue", kDeviceObject), 0U);
+    ASSERT_EQ(Writes().size(), 1U);
+    EXPECT_EQ(Writes().front(), L"SetValue(24, \"ExtendedProperties\", 12451)");
+    EXPECT_EQ(Mark(kTripEnable), L"");
+}
+
+// One refused edit, one message: the refusal is shown when the edit ends, and a click on another
+// cell afterwards keeps the edit where it is without a second message.
+struct ToldOnce {
+    const char* edit;
+    long parameter;
+    const wchar_t* name;
+    bool typed; // typed into an editor, whose handing over of the text the grid's message follows
+};
+
+// One grid per case: a refused edit keeps the current cell.
+class ToldOnceTest : public ParameterGridTest, public testing::WithParamInterface<ToldOnce> {};
+
+TEST_P(ToldOnceTest, ARefusedEditIsToldOnceAndStaysInItsCell) {
+    const ToldOnce& step = GetParam();
+    if (step.typed) {
+        Edit(step.parameter, L"150");
+    } else {
+        m_host.Log().SetObserver([&](const CCallRecord& record) {
+            return record.operation == L"TestValue" &&
+                           record.arguments.rfind(std::to_wstring(step.parameter) + L',', 0) == 0
+                       ? E_FAIL
+                       : S_OK;
+        });
+        Click(step.parameter);
+        auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
+        ASSERT_TRUE(combo && combo->m_hWnd);
+        for (const UINT key : {VK_F4, VK_DOWN, VK_RETURN}) {
+            ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, key, 1);
+            Pump();
+        }
+    }
+    ASSERT_EQ(m_page.errors.size(), 1U);
+    EXPECT_NE(m_page.errors.front().find(step.name), std::wstring::npos) << m_page.errors.front();
+    EXPECT_EQ(m_grid.m_bWarningTextDisplayed != FALSE, step.typed) << "the grid's own message is marked";
+    m_host.Log().Clear();
+    Click(kStartCount, CPVCtrlParameterConfigGrid::kColName);
+    EXPECT_EQ(m_page.errors.size(), 1U) << m_page.errors.back();
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    ASSERT_TRUE(m_grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, Row(step.parameter));
+    EXPECT_EQ(Mark(step.parameter), L"*");
+    EXPECT_TRUE(Writes().empty());
+    m_host.Log().SetObserver(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedAndChosen, ToldOnceTest,
+    testing::Values(ToldOnce{"a number above its maximum", kOlWarnAbove, L"OL Warn Above", true},
+                    ToldOnce{"a choice that the host refuses", kPhaseMode, L"Phase Mode", false}));
+
+// A parameter whose data the host cannot give, or gives in a type that no editor suits: its row
+// shows what the host did give, every later row and the hidden last row are still made, the failure
+// is logged, and what the user types in a row that can be edited still reaches the device.
+struct UnreadableField {
+    long parameter;
+    const wchar_t* field;
+    FaultKind fault;
+    ROWCOL col; // the column that shows "??"; the row header's when none does
+    bool editable;
+    const wchar_t* logged;
+};
+
+class UnreadableFieldTest : public ParameterGridTest, public testing::WithParamInterface<UnreadableField> {
+protected:
+    void SetUp() override {
+        m_page.tarvelMode = 0;
+        ASSERT_TRUE(GXInit(0x0A00));
+        OpenFrame();
+        const unsigned n = CallReadingField();
+        ASSERT_GT(n, 0U);
+        m_host.Log().InjectFault(n, GetParam().fault, FailMode::Once, E_FAIL, L"GetParameterData");
+        BuildGrid(m_grid);
+        m_host.Log().ClearFailure();
+        ShowGrid();
+    }
+
+    // The number of the build's GetParameterData call that reads the field, counted from 1, as a
+    // build of another grid over the same host makes them.
+    unsigned CallReadingField() {
+        CPVCtrlParameterConfigGrid probe;
+        m_host.Log().Clear();
+        BuildGrid(probe);
+        probe.DestroyWindow();
+        const std::wstring read = std::to_wstring(GetParam().parameter) + L", \"" + GetParam().field + L'"';
+        unsigned n = 0;
+        for (const CCallRecord& record : m_host.Log().Records()) {
+            if (record.object == kDeviceObject && record.operation == L"GetParameterData") {
+                ++n;
+                if (record.arguments == read) {
+                    return n;
+                }
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_P(UnreadableFieldTest, TheRowShowsWhatItCanAndTheGridIsBuiltToTheEnd) {
+    const UnreadableField& step = GetParam();
+    const auto parameters = m_host.Starter().Family().parameters;
+    ASSERT_EQ(m_grid.GetRowCount(), parameters.size() + 1) << "every parameter and the hidden last row";
+    const ROWCOL last = m_grid.GetRowCount();
+    EXPECT_EQ(m_grid.GetValueRowCol(last, CPVCtrlParameterConfigGrid::kColName), CString(L"Dummy"));
+    EXPECT_EQ(m_grid.GetRowHeight(last), 0);
+    ASSERT_GT(Row(step.parameter), 0U);
+    for (ROWCOL col = CPVCtrlParameterConfigGrid::kColId; col <= CPVCtrlParameterConfigGrid::kColDescription;
+         ++col) {
+        EXPECT_EQ(Shown(step.parameter, col) == L"??", col == step.col) << col;
+    }
+    EXPECT_EQ(Shown(step.parameter, CPVCtrlParameterConfigGrid::kColId), std::to_wstring(step.parameter));
+    const ParameterDefinition* definition = m_host.Starter().FindParameter(step.parameter);
+    ASSERT_NE(definition, nullptr);
+    if (step.col != CPVCtrlParameterConfigGrid::kColName) {
+        EXPECT_EQ(Shown(step.parameter, CPVCtrlParameterConfigGrid::kColName), definition->name);
+    }
+    if (step.col != CPVCtrlParameterConfigGrid::kColDescription) {
+        EXPECT_EQ(Shown(step.parameter, CPVCtrlParameterConfigGrid::kColDescription),
+                  definition->description);
+    }
+    const ParameterDefinition& lastParameter = parameters.back();
+    EXPECT_EQ(Shown(lastParameter.number, CPVCtrlParameterConfigGrid::kColName), lastParameter.name);
+    EXPECT_TRUE(m_log.Contains(step.logged));
+
+    Edit(step.parameter, L"9");
+    Edit(kJamTripDelay, L"2.5");
+    m_host.Log().Clear();
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt)) << prompt.m_text.GetString();
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    const std::vector<std::wstring> writes = Writes();
+    const std::wstring own = L"SetValue(" + std::to_wstring(step.parameter) + L", \"ExtendedProperties\", 9)";
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), own), step.editable ? 1 : 0);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), L"SetValue(50, \"ExtendedProperties\", 2.5)"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFieldOfTheRow, UnreadableFieldTest,
+    testing::Values(
+        UnreadableField{kOlWarnAbove, L"Type", FaultKind::Fail, CPVCtrlParameterConfigGrid::kColValue, false,
+                        L"Error: Failed to read the Type of parameter 22"},
+        UnreadableField{kOlWarnAbove, L"Radix", FaultKind::Fail, CPVCtrlParameterConfigGrid::kColHeader,
+                        false, L"Error: Failed to read the Radix of parameter 22"},
+        UnreadableField{kOlWarnAbove, L"Name", FaultKind::Fail, CPVCtrlParameterConfigGrid::kColName, true,
+                        L"Error: Failed to read the Name of parameter 22"},
+        UnreadableField{kOlWarnAbove, L"Description", FaultKind::Fail,
+                        CPVCtrlParameterConfigGrid::kColDescription, true,
+                        L"Error: Failed to read the Description of parameter 22"},
+        UnreadableField{kOlWarnAbove, L"Min", FaultKind::WrongType, CPVCtrlParameterConfigGrid::kColValue,
+                        false, L"Error: Unexpected type 8 of the Min of parameter 22"},
+        UnreadableField{kJamStartDelay, L"Min", FaultKind::Fail, CPVCtrlParameterConfigGrid::kColValue, false,
+                        L"Error: Failed to read the Min of parameter 49"}));
 
 } // namespace
