@@ -183,10 +183,13 @@ HRESULT CPVPageVelquorBase::SaveCtrls(const std::vector<IXNRConfigCtrl*>& contro
             OnCtrlSaved(control->GetCtrlId());
             continue;
         }
-        (void)ShowError(local.m_text, local.m_helpFile, local.m_helpContext);
         CPromptInfo device;
         const HRESULT deviceResult =
             m_spVelquorParamAdapter ? m_spVelquorParamAdapter->GetLastErrorInfo(&device) : S_OK;
+        // A value object that the device refused leaves the control's prompt empty: the device's
+        // reason is what the user must see then.
+        const CPromptInfo& shown = local.m_text.IsEmpty() && FAILED(deviceResult) ? device : local;
+        (void)ShowError(shown.m_text, shown.m_helpFile, shown.m_helpContext);
         // A control that failed before it reached the device leaves the adapter's last call a
         // success; the save failed all the same, for the control's own reason.
         if (FAILED(deviceResult)) {

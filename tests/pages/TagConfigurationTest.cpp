@@ -123,11 +123,17 @@ TEST_F(T65TagConfigurationTest, AWriteRefusedWhileTheMotorRunsShowsTheDevicesRea
     EXPECT_EQ(PressSet(IDOK), 1);
     EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(151, \"Velquor\", 25)"})
         << "input 3 is not tried";
+    // The combo has no words of its own for a refused write: the box shows the device's, which is
+    // also what the correlation object is told.
+    const std::wstring reason =
+        L"\"Parameter 151 (Input 1 Function) cannot be changed while the motor is running.\"";
     ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_EQ(Errors()[0].rfind(reason, 0), 0U) << "shown: " << Errors()[0];
     EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
     const CCallRecord* report = m_host.Log().Last(L"ReportResult", L"Correlation");
     ASSERT_NE(report, nullptr);
     EXPECT_NE(report->arguments.find(L"0x8"), std::wstring::npos) << report->arguments;
+    EXPECT_NE(report->arguments.find(reason), std::wstring::npos) << report->arguments;
 
     m_bench.StopMotor();
     ClearCalls();
