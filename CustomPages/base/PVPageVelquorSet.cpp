@@ -115,36 +115,65 @@ void CPVPageVelquorBase::OfferSetForModifiedCtrls() {
     }
 }
 
+HRESULT CPVPageVelquorBase::Save() {
+    CModuleStateScope state;
+    try {
+        if (FAILED(CPVPanel::Save())) {
+            return E_FAIL;
+        }
+        // A host's OK or Apply may come while edits wait for Set: they are confirmed and validated as
+        // Set does, and a declined or failed Set is the host's failure too, so that it reports no save.
+        const HRESULT hr = SetModifiedCtrls();
+        if (FAILED(hr)) {
+            return hr;
+        }
+        // The configuration controls write only through Set, which also leaves a locked one's hidden
+        // edit alone; the page's other controls save as the framework has them.
+        std::vector<IPVCtrl*> controls;
+        (void)GetControlList(controls);
+        std::erase_if(controls,
+                      [](IPVCtrl* control) { return static_cast<bool>(QueryAs<IXNRConfigCtrl>(control)); });
+        return SaveControls(controls);
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
 void CPVPageVelquorBase::OnBnClickedParamSet() {
+    (void)SetModifiedCtrls();
+}
+
+HRESULT CPVPageVelquorBase::SetModifiedCtrls() {
     // Nothing to write needs no confirmation.
     const std::vector<IXNRConfigCtrl*> modified = GetModifiedCtrls();
     if (modified.empty()) {
-        return;
+        return S_OK;
     }
     if (IsCachedModeOnline()) {
         CSetWarningDlg warning(this);
         if (warning.DoModal() != IDOK) {
-            return;
+            return E_ABORT;
         }
     }
     CPromptInfo prompt;
     UINT failedId = 0;
-    if (FAILED(ValidateCtrls(modified, &failedId, &prompt))) {
+    if (const HRESULT hr = ValidateCtrls(modified, &failedId, &prompt); FAILED(hr)) {
         ShowValidationError(failedId, &prompt);
-        return;
+        return hr;
     }
     const HRESULT hr = SaveCtrls(modified, &prompt);
     if (SUCCEEDED(hr)) {
         if (const HWND setButton = PageItem(IDC_PARAM_SET)) {
             ::EnableWindow(setButton, FALSE);
         }
-        return;
+        return hr;
     }
     QEV_LOG_ERROR(prompt.m_text);
     if (m_spCorrelateMdlExt) {
         const CBstr message(prompt.m_text.GetString());
         (void)m_spCorrelateMdlExt->ReportResult(m_correlationName.Get(), hr, message.Get());
     }
+    return hr;
 }
 
 HRESULT CPVPageVelquorBase::ValidateCtrls(const std::vector<IXNRConfigCtrl*>& controls, UINT* failedId,

@@ -108,6 +108,23 @@ TEST_F(T65TagConfigurationTest, BrakeReleaseOnAnInputNeedsTheRelayOnTheBrake) {
                                                    L"SetValue(153, \"ExtendedProperties\", 27)"}));
 }
 
+TEST_F(T65TagConfigurationTest, TheHostsApplyRefusesWhatSetRefusesAndAnswersTheFailure) {
+    SetOnDevice(kParamRelayOut, kRelayNetworkControl);
+    GoOnline();
+    Open();
+    Choose(IDC_DIGITAL_INPUT3, kChoiceEmBrakeRelease);
+    ClearCalls();
+    int warnings = 0;
+    EXPECT_TRUE(FAILED(PressApply(IDOK, &warnings)));
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Writes().empty());
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_NE(Errors()[0].find(L"3"), std::wstring::npos) << "the message names input 3: " << Errors()[0];
+    EXPECT_EQ(::GetFocus(), Item(IDC_DIGITAL_INPUT3));
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
+    EXPECT_NE(Starter().DeviceRaw(kParamInput3), 27);
+}
+
 TEST_F(T65TagConfigurationTest, AWriteRefusedWhileTheMotorRunsShowsTheDevicesReasonAndStopsTheRest) {
     GoOnline();
     Open();
