@@ -44,6 +44,8 @@ public:
 
     // IPVChild
     HRESULT STDMETHODCALLTYPE Init(IPVParent* parent) override;
+    // The host's OK and Apply: the pending edits go only the way Set takes them.
+    HRESULT STDMETHODCALLTYPE Save() override;
     HRESULT STDMETHODCALLTYPE Refresh() override;
     HRESULT STDMETHODCALLTYPE OnActivate() override;
     HRESULT STDMETHODCALLTYPE OnDeactivate() override;
@@ -103,6 +105,9 @@ protected:
 
     // The Set button's workflow.
     void OnBnClickedParamSet();
+    // Set's steps: the warning while online, every edit validated, then written in order. Answers
+    // E_ABORT when the warning is declined, else the first failure, which the user has been shown.
+    HRESULT SetModifiedCtrls();
     [[nodiscard]] std::vector<IXNRConfigCtrl*> GetModifiedCtrls() const;
     // A lock hides a pending edit, and a Set made meanwhile saves only the edits shown; the refresh
     // that shows the hidden one again offers Set for it.

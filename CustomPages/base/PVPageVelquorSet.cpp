@@ -115,36 +115,65 @@ void CPVPageVelquorBase::OfferSetForModifiedCtrls() {
     }
 }
 
+HRESULT CPVPageVelquorBase::Save() {
+    CModuleStateScope state;
+    try {
+        if (FAILED(CPVPanel::Save())) {
+            return E_FAIL;
+        }
+        // A host's OK or Apply may come while edits wait for Set: they are confirmed and validated as
+        // Set does, and a declined or failed Set is the host's failure too, so that it reports no save.
+        const HRESULT hr = SetModifiedCtrls();
+        if (FAILED(hr)) {
+            return hr;
+        }
+        // The configuration controls write only through Set, which also leaves a locked one's hidden
+        // edit alone; the page's other controls save as the framework has them.
+        std::vector<IPVCtrl*> controls;
+        (void)GetControlList(controls);
+        std::erase_if(controls,
+                      [](IPVCtrl* control) { return static_cast<bool>(QueryAs<IXNRConfigCtrl>(control)); });
+        return SaveControls(controls);
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
 void CPVPageVelquorBase::OnBnClickedParamSet() {
+    (void)SetModifiedCtrls();
+}
+
+HRESULT CPVPageVelquorBase::SetModifiedCtrls() {
     // Nothing to write needs no confirmation.
     const std::vector<IXNRConfigCtrl*> modified = GetModifiedCtrls();
     if (modified.empty()) {
-        return;
+        return S_OK;
     }
     if (IsCachedModeOnline()) {
         CSetWarningDlg warning(this);
         if (warning.DoModal() != IDOK) {
-            return;
+            return E_ABORT;
         }
     }
     CPromptInfo prompt;
     UINT failedId = 0;
-    if (FAILED(ValidateCtrls(modified, &failedId, &prompt))) {
+    if (const HRESULT hr = ValidateCtrls(modified, &failedId, &prompt); FAILED(hr)) {
         ShowValidationError(failedId, &prompt);
-        return;
+        return hr;
     }
     const HRESULT hr = SaveCtrls(modified, &prompt);
     if (SUCCEEDED(hr)) {
         if (const HWND setButton = PageItem(IDC_PARAM_SET)) {
             ::EnableWindow(setButton, FALSE);
         }
-        return;
+        return hr;
     }
     QEV_LOG_ERROR(prompt.m_text);
     if (m_spCorrelateMdlExt) {
         const CBstr message(prompt.m_text.GetString());
         (void)m_spCorrelateMdlExt->ReportResult(m_correlationName.Get(), hr, message.Get());
     }
+    return hr;
 }
 
 HRESULT CPVPageVelquorBase::ValidateCtrls(const std::vector<IXNRConfigCtrl*>& controls, UINT* failedId,
@@ -183,10 +212,13 @@ HRESULT CPVPageVelquorBase::SaveCtrls(const std::vector<IXNRConfigCtrl*>& contro
             OnCtrlSaved(control->GetCtrlId());
             continue;
         }
-        (void)ShowError(local.m_text, local.m_helpFile, local.m_helpContext);
         CPromptInfo device;
         const HRESULT deviceResult =
             m_spVelquorParamAdapter ? m_spVelquorParamAdapter->GetLastErrorInfo(&device) : S_OK;
+        // A value object that the device refused leaves the control's prompt empty: the device's
+        // reason is what the user must see then.
+        const CPromptInfo& shown = local.m_text.IsEmpty() && FAILED(deviceResult) ? device : local;
+        (void)ShowError(shown.m_text, shown.m_helpFile, shown.m_helpContext);
         // A control that failed before it reached the device leaves the adapter's last call a
         // success; the save failed all the same, for the control's own reason.
         if (FAILED(deviceResult)) {

@@ -114,8 +114,12 @@ HRESULT CPVPanelEnum::Save() {
     if (FAILED(CPVPanel::Save())) {
         return E_FAIL;
     }
+    return SaveControls(m_controls);
+}
+
+HRESULT CPVPanelEnum::SaveControls(const std::vector<IPVCtrl*>& controls) {
     HRESULT result = S_OK;
-    for (IPVCtrl* control : m_controls) {
+    for (IPVCtrl* control : controls) {
         const HRESULT hr = control->Save();
         if (IsPromptCode(hr)) {
             return hr;

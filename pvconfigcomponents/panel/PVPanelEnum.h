@@ -55,6 +55,11 @@ public:
     HRESULT STDMETHODCALLTYPE HostRequest(INT_PTR a, INT_PTR b, INT_PTR c, INT_PTR d, INT_PTR e) override;
     HRESULT STDMETHODCALLTYPE HostNotify(INT_PTR a, INT_PTR b) override;
 
+protected:
+    // Save's loop over the given controls: a prompt code stops it, other failures are logged and the
+    // last one answered.
+    HRESULT SaveControls(const std::vector<IPVCtrl*>& controls);
+
 private:
     std::vector<IPVCtrl*> m_controls;
 };

@@ -53,7 +53,7 @@ TEST_F(DialogTest, TheSetWarningShowsTheQuestionOfItsForm) {
         EXPECT_EQ(ItemText(dialog.m_hWnd, IDC_SET_WARNING_HEADING),
                   shown ? L"The controller is online." : L"");
         EXPECT_EQ(ItemText(dialog.m_hWnd, IDC_SET_WARNING_DETAIL),
-                  shown ? L"The values are written to the running starter at once." : L"");
+                  shown ? L"The values are written to the starter at once." : L"");
         EXPECT_EQ(ItemText(dialog.m_hWnd, IDC_SET_WARNING_QUESTION), shown ? c.question : L"");
         dialog.DestroyWindow();
     }

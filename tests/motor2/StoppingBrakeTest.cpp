@@ -267,21 +267,33 @@ TEST_F(StoppingBrakeTest, TheDrivesRatingLimitsTheCurrentLevelAndAModeWithoutALe
     }
 }
 
-TEST_F(StoppingBrakeTest, ALevelEditedForARelayModeIsDroppedWithTheMode) {
+TEST_F(StoppingBrakeTest, ALevelEditedForARelayModeIsWrittenUnlessTheModeWithoutABrakeSetsIt) {
+    const struct {
+        int mode;
+        long levelAfter;
+    } cases[] = {{0, 0}, {1, 80}};
     SetLevelInProject(L"ID_157f", L"120");
     GoOnline();
-    SetBrakeModeOnDevice(0);
-    Open();
-    Choose(IDC_STOPPING_BRAKE_MODE, 2);
-    Type(IDC_STOPPING_BRAKE_LEVEL, L"80");
-    Choose(IDC_STOPPING_BRAKE_MODE, 0);
-    ClearCalls();
-    EXPECT_EQ(PressSet(IDOK), 1);
-    EXPECT_EQ(Starter().DeviceRaw(kParamBrakeLevel), 0) << "the mode without a brake sets the level itself";
-    EXPECT_EQ(Selection(IDC_STOPPING_BRAKE_MODE), 0);
-    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
-    EXPECT_EQ(ProjectLevel(L"ID_157f"), L"120");
-    EXPECT_EQ(ProjectLevel(L"ID_157c"), L"(none)");
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.mode);
+        SetOnDevice(kParamStopMode, 0);
+        SetBrakeModeOnDevice(0);
+        Open();
+        Choose(IDC_STOPPING_BRAKE_MODE, 2);
+        Type(IDC_STOPPING_BRAKE_LEVEL, L"80");
+        Choose(IDC_STOPPING_BRAKE_MODE, step.mode);
+        ClearCalls();
+        EXPECT_EQ(PressSet(IDOK), 1);
+        EXPECT_TRUE(Errors().empty());
+        EXPECT_EQ(Starter().DeviceRaw(kParamBrakeLevel), step.levelAfter);
+        EXPECT_EQ(Starter().CommittedProjectRaw(kParamBrakeLevel), step.levelAfter);
+        EXPECT_EQ(Selection(IDC_STOPPING_BRAKE_MODE), step.mode);
+        EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
+        // Neither mode keeps a level of its own.
+        EXPECT_EQ(ProjectLevel(L"ID_157f"), L"120");
+        EXPECT_EQ(ProjectLevel(L"ID_157c"), L"(none)");
+        ClosePage();
+    }
 }
 
 TEST_F(StoppingBrakeTest, TheBrakeFormsOfTheRampStopsShowAsTheRampStops) {

@@ -89,6 +89,62 @@ TEST_F(SetWorkflowTest, DeclinedWarningWritesNothingAndKeepsTheEdits) {
     EXPECT_EQ(Selection(IDC_PRODUCED_TAG3), static_cast<int>(kTagL2Current));
 }
 
+// The host frame's Apply and OK save the page: an edit that waits for Set goes only the way Set takes it.
+class HostSaveTest : public SetWorkflowTest, public testing::WithParamInterface<bool> {
+protected:
+    HRESULT PressHostButton(int warningAnswer, int* warnings) {
+        return GetParam() ? PressOk(warningAnswer, warnings) : PressApply(warningAnswer, warnings);
+    }
+};
+
+TEST_P(HostSaveTest, OnlineItAsksAsSetDoesAndADeclineWritesNothingAndFails) {
+    GoOnline();
+    OpenTags();
+    const long deviceBefore = Starter().DeviceRaw(kParamTag1);
+    const long projectBefore = Starter().CommittedProjectRaw(kParamTag1);
+    EditTwoTags();
+    ClearCalls();
+    int warnings = 0;
+    EXPECT_TRUE(FAILED(PressHostButton(IDCANCEL, &warnings))) << "the host must not report a save";
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Starter().DeviceRaw(kParamTag1), deviceBefore);
+    EXPECT_EQ(Starter().CommittedProjectRaw(kParamTag1), projectBefore);
+    EXPECT_TRUE(HasMarker(Text(IDC_PRODUCED_TAG1_LABEL)));
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
+
+    EXPECT_EQ(PressHostButton(IDOK, &warnings), S_OK);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Writes(), Joined({WritesOf(kParamTag1, kTagInputStatus, true),
+                                WritesOf(kParamTag3, kTagL2Current, true)}));
+    EXPECT_EQ(Starter().CommittedProjectRaw(kParamTag1), kTagInputStatus);
+    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
+    EXPECT_FALSE(HasMarker(Text(IDC_PRODUCED_TAG1_LABEL)));
+
+    // Nothing waits any more: nothing to ask, nothing to write.
+    ClearCalls();
+    EXPECT_EQ(PressHostButton(IDOK, &warnings), S_OK);
+    EXPECT_EQ(warnings, 0);
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_P(HostSaveTest, OfflineItAsksNothingAndWritesTheProjectOnly) {
+    OpenTags();
+    EditTwoTags();
+    ClearCalls();
+    int warnings = 0;
+    EXPECT_EQ(PressHostButton(IDOK, &warnings), S_OK);
+    EXPECT_EQ(warnings, 0);
+    EXPECT_EQ(Writes(), Joined({WritesOf(kParamTag1, kTagInputStatus, false),
+                                WritesOf(kParamTag3, kTagL2Current, false)}));
+    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
+}
+
+INSTANTIATE_TEST_SUITE_P(ApplyAndOk, HostSaveTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Ok" : "Apply";
+                         });
+
 TEST_F(SetWorkflowTest, OfflineSetAsksNothingAndWritesTheProjectOnly) {
     OpenTags();
     EditTwoTags();

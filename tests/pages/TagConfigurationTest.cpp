@@ -108,6 +108,23 @@ TEST_F(T65TagConfigurationTest, BrakeReleaseOnAnInputNeedsTheRelayOnTheBrake) {
                                                    L"SetValue(153, \"ExtendedProperties\", 27)"}));
 }
 
+TEST_F(T65TagConfigurationTest, TheHostsApplyRefusesWhatSetRefusesAndAnswersTheFailure) {
+    SetOnDevice(kParamRelayOut, kRelayNetworkControl);
+    GoOnline();
+    Open();
+    Choose(IDC_DIGITAL_INPUT3, kChoiceEmBrakeRelease);
+    ClearCalls();
+    int warnings = 0;
+    EXPECT_TRUE(FAILED(PressApply(IDOK, &warnings)));
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Writes().empty());
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_NE(Errors()[0].find(L"3"), std::wstring::npos) << "the message names input 3: " << Errors()[0];
+    EXPECT_EQ(::GetFocus(), Item(IDC_DIGITAL_INPUT3));
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
+    EXPECT_NE(Starter().DeviceRaw(kParamInput3), 27);
+}
+
 TEST_F(T65TagConfigurationTest, AWriteRefusedWhileTheMotorRunsShowsTheDevicesReasonAndStopsTheRest) {
     GoOnline();
     Open();
@@ -123,11 +140,17 @@ TEST_F(T65TagConfigurationTest, AWriteRefusedWhileTheMotorRunsShowsTheDevicesRea
     EXPECT_EQ(PressSet(IDOK), 1);
     EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(151, \"Velquor\", 25)"})
         << "input 3 is not tried";
+    // The combo has no words of its own for a refused write: the box shows the device's, which is
+    // also what the correlation object is told.
+    const std::wstring reason =
+        L"\"Parameter 151 (Input 1 Function) cannot be changed while the motor is running.\"";
     ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_EQ(Errors()[0].rfind(reason, 0), 0U) << "shown: " << Errors()[0];
     EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
     const CCallRecord* report = m_host.Log().Last(L"ReportResult", L"Correlation");
     ASSERT_NE(report, nullptr);
     EXPECT_NE(report->arguments.find(L"0x8"), std::wstring::npos) << report->arguments;
+    EXPECT_NE(report->arguments.find(reason), std::wstring::npos) << report->arguments;
 
     m_bench.StopMotor();
     ClearCalls();

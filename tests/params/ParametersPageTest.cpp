@@ -101,6 +101,33 @@ TEST_F(ParametersPageTest, ATypedValueEnablesSetWhichWritesThatParameterAlone) {
     EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
 }
 
+TEST_F(ParametersPageTest, TheHostsApplyWritesAGridEditOnlyAsSetDoes) {
+    constexpr long kOlWarnAbove = 22;
+    GoOnline();
+    Open();
+    const long before = Starter().CommittedProjectRaw(kOlWarnAbove);
+    GoToValue(kOlWarnAbove);
+    // Online the rows in view are read on the tick.
+    Tick();
+    TypeKeys(L"90");
+    Press(VK_RETURN);
+    ASSERT_TRUE(IsEnabled(IDC_PARAM_SET));
+    ClearCalls();
+    int warnings = 0;
+    EXPECT_TRUE(FAILED(PressApply(IDCANCEL, &warnings))) << "the host must not report a save";
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Starter().CommittedProjectRaw(kOlWarnAbove), before);
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
+
+    EXPECT_EQ(PressApply(IDOK, &warnings), S_OK);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Writes(), (std::vector<std::wstring>{L"SetValue(22, \"Velquor\", 90)",
+                                                   L"SetValue(22, \"ExtendedProperties\", 90)"}));
+    EXPECT_EQ(Starter().DeviceRaw(kOlWarnAbove), 90);
+    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
+}
+
 TEST_F(ParametersPageTest, LeavingThePageWithAnEditWritesNothing) {
     constexpr long kOlWarnAbove = 22;
     // Accepted with Return, and still in the cell's editor.

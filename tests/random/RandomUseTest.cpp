@@ -1,7 +1,8 @@
 // A user who does anything in any order: keys and clicks on the open page, page switches, timer ticks,
 // mode changes, trips and resets at the starter, the cable out and in, writes that the device refuses.
-// After every step nothing reached the device that the user did not ask for in that step, a Set
-// whose write failed still offers Set, and no edit is shown that Set does not offer.
+// The frame's Apply and OK are pressed too. After every step nothing reached the device that the user
+// did not ask for in that step, a Set whose write failed still offers Set, the host hears of every
+// save that did not happen, and no edit is shown that Set does not offer.
 // VQ_RANDOM_SEED picks the walk, VQ_RANDOM_STEPS (300) its length.
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageTable.h"
@@ -303,6 +304,7 @@ protected:
         ClearCalls();
         bool mayWrite = false;
         bool pressedSet = false;
+        std::optional<HRESULT> frameSave;
         const int kind = Pick(100);
         const bool pressSet = Page() && kind >= 55 && kind < 65;
         // Set answers its own warning; any other dialog, such as one that an opened page or a new
@@ -321,12 +323,19 @@ protected:
             mayWrite = ClickSomething();
         } else if (kind < 65) {
             const bool confirm = Pick(4) != 0;
-            Note(std::string(confirm ? "Set, confirmed" : "Set, declined") +
-                 (Item(IDC_PARAM_SET) && !IsEnabled(IDC_PARAM_SET) ? ", Set disabled" : ""));
-            if (Item(IDC_PARAM_SET)) {
-                const int warnings = PressSet(confirm ? IDOK : IDCANCEL);
-                mayWrite = confirm || warnings == 0;
+            // Set itself half of the time, else the frame's Apply or OK, which write what waits for Set.
+            const int button = Pick(4);
+            if (button >= 2) {
+                frameSave = PressFrameButton(button == 3, confirm, &mayWrite);
                 pressedSet = true;
+            } else {
+                Note(std::string(confirm ? "Set, confirmed" : "Set, declined") +
+                     (Item(IDC_PARAM_SET) && !IsEnabled(IDC_PARAM_SET) ? ", Set disabled" : ""));
+                if (Item(IDC_PARAM_SET)) {
+                    const int warnings = PressSet(confirm ? IDOK : IDCANCEL);
+                    mayWrite = confirm || warnings == 0;
+                    pressedSet = true;
+                }
             }
         } else if (kind < 70) {
             const wchar_t* operation = kWriteOperations[Pick(static_cast<int>(std::size(kWriteOperations)))];
@@ -357,10 +366,34 @@ protected:
             }
         }
         Pump();
-        Check(mayWrite, pressedSet);
+        Check(mayWrite, pressedSet, frameSave);
         if (m_trace) {
             TraceState();
         }
+    }
+
+    // The frame's Apply or OK with the page's warning answered; answers what the host was told. A
+    // declined warning is no save, and a save that the host is told of leaves no edit behind; OK
+    // then closes the frame.
+    HRESULT PressFrameButton(bool ok, bool confirm, bool* mayWrite) {
+        Note(std::string(ok ? "OK" : "Apply") + (confirm ? ", confirmed" : ", declined"));
+        int warnings = 0;
+        const HRESULT hr = ok ? PressOk(confirm ? IDOK : IDCANCEL, &warnings)
+                              : PressApply(confirm ? IDOK : IDCANCEL, &warnings);
+        // Online nothing is written that the user did not confirm.
+        *mayWrite = warnings > 0 ? confirm : !m_online;
+        if (!confirm && warnings > 0) {
+            EXPECT_TRUE(FAILED(hr)) << "a declined warning is reported to the host as saved" << Trail();
+        }
+        if (SUCCEEDED(hr)) {
+            const std::vector<int> marked = MarkedLabels();
+            EXPECT_TRUE(marked.empty()) << "the host was told of a save that left the edit at label "
+                                        << marked.front() << Trail() << StepCalls();
+            if (ok) {
+                ClosePage();
+            }
+        }
+        return hr;
     }
 
     [[nodiscard]] std::vector<int> MarkedLabels() const {
@@ -381,7 +414,8 @@ protected:
                   << std::endl;
     }
 
-    void Check(bool mayWrite, bool pressedSet) {
+    // frameSave: what the host was told by a save through the frame's Apply or OK in this step.
+    void Check(bool mayWrite, bool pressedSet, std::optional<HRESULT> frameSave) {
         bool writeFailed = false;
         for (const CCallRecord& record : m_host.Log().Records()) {
             if (!IsWrite(record)) {
@@ -398,6 +432,10 @@ protected:
         if (pressedSet && writeFailed && Item(IDC_PARAM_SET)) {
             EXPECT_TRUE(IsEnabled(IDC_PARAM_SET))
                 << "a failed write is shown as saved" << Trail() << StepCalls();
+        }
+        if (frameSave && writeFailed) {
+            EXPECT_TRUE(FAILED(*frameSave))
+                << "a failed write is reported to the host as saved" << Trail() << StepCalls();
         }
         // A user can press only an enabled Set: an edit shown while it is disabled would be lost.
         if (Item(IDC_PARAM_SET) && !IsEnabled(IDC_PARAM_SET)) {

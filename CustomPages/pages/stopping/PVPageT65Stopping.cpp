@@ -386,8 +386,7 @@ HRESULT CPVPageT65Stopping::Refresh() {
 }
 
 HRESULT CPVPageT65Stopping::SaveCtrls(const std::vector<IXNRConfigCtrl*>& controls, CPromptInfo* prompt) {
-    const int selection = BrakeModeSelection();
-    if (selection != kBrakeModeNone && selection != kBrakeModeDrive) {
+    if (BrakeModeSelection() != kBrakeModeNone) {
         return CPVPageVelquorBase::SaveCtrls(controls, prompt);
     }
     std::vector<IXNRConfigCtrl*> shown;

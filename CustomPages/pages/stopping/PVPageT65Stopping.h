@@ -34,8 +34,8 @@ public:
 
 protected:
     HRESULT RefreshData(CPromptInfo* prompt) override;
-    // A level edited in a relay mode and then hidden by another mode is not written: the mode without
-    // a motor brake sets the level itself, and the drive's brake has no use for it.
+    // A level edited in a relay mode and then hidden by the mode without a motor brake is not written:
+    // that mode sets the level itself. Under the drive's brake it is written as typed.
     HRESULT SaveCtrls(const std::vector<IXNRConfigCtrl*>& controls, CPromptInfo* prompt) override;
     void OnCtrlSaved(UINT controlId) override;
     BOOL OnInitDialog() override;

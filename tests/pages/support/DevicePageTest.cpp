@@ -1,5 +1,6 @@
 #include "tests/pages/support/DevicePageTest.h"
 
+#include "host/objects/ValidationError.h"
 #include "host/simulator/CallRecorder.h"
 #include "host/simulator/Outcome.h"
 #include "resources/resource.h"
@@ -234,6 +235,24 @@ int CDevicePageTest::PressSet(int warningAnswer) {
     const CDialogAnswers answers(warningAnswer);
     Click(IDC_PARAM_SET);
     return answers.Shown();
+}
+
+HRESULT CDevicePageTest::PressApply(int warningAnswer, int* warnings) {
+    const CDialogAnswers answers(warningAnswer);
+    const HRESULT hr = SavePage(*m_page.Get(), *m_host.State(), m_host.Module().ValidationErrors(), nullptr);
+    if (warnings) {
+        *warnings = answers.Shown();
+    }
+    return hr;
+}
+
+HRESULT CDevicePageTest::PressOk(int warningAnswer, int* warnings) {
+    (void)m_page->OnDeactivate();
+    const HRESULT hr = PressApply(warningAnswer, warnings);
+    if (FAILED(hr)) {
+        (void)m_page->OnActivate();
+    }
+    return hr;
 }
 
 std::vector<std::wstring> CDevicePageTest::Writes() const {

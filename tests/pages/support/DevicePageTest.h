@@ -60,6 +60,11 @@ protected:
     void Type(UINT editId, const wchar_t* text);
     // Presses Set; a warning that comes up is answered with the button. Answers how many came up.
     int PressSet(int warningAnswer = IDOK);
+    // The host frame's Apply and OK: the page is saved as the frame saves it, after OK has left it
+    // (and, as the frame does, activated again when the save failed). A warning that comes up is
+    // answered with the button; warnings counts those that came up. Answers the page's result.
+    HRESULT PressApply(int warningAnswer = IDOK, int* warnings = nullptr);
+    HRESULT PressOk(int warningAnswer = IDOK, int* warnings = nullptr);
 
     // Parameter writes that reached the device-access object since the last ClearCalls, in order,
     // as "SetValue(13, "Velquor", 3)".
