@@ -65,6 +65,14 @@ HRESULT Long32OfVariant(const VARIANT& value, long* out) {
     return S_OK;
 }
 
+HRESULT IntegerAnswerOfVariant(const VARIANT& value, long* out) {
+    LONGLONG integer = 0;
+    if (!out) {
+        return E_INVALIDARG;
+    }
+    return IntegerOfVariant(value, &integer) ? Long32OfVariant(value, out) : DISP_E_TYPEMISMATCH;
+}
+
 HRESULT DoubleOfVariant(const VARIANT& value, double* out) {
     if (!out) {
         return E_INVALIDARG;

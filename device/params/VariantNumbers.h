@@ -12,6 +12,10 @@
 // E_FAIL for VT_EMPTY, VT_NULL and what does not convert.
 [[nodiscard]] HRESULT Long32OfVariant(const VARIANT& value, long* out);
 
+// A live device answer that is to be an integer: the 32-bit field of an integer type, and
+// DISP_E_TYPEMISMATCH for any other type, which the pages take as unreadable.
+[[nodiscard]] HRESULT IntegerAnswerOfVariant(const VARIANT& value, long* out);
+
 // Any numeric type as a double (32-bit unsigned values stay unsigned); others converted to VT_R8.
 // E_FAIL for VT_EMPTY, VT_NULL and what does not convert.
 [[nodiscard]] HRESULT DoubleOfVariant(const VARIANT& value, double* out);

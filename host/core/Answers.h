@@ -19,6 +19,13 @@ template <class Body> [[nodiscard]] HRESULT Proceed(HRESULT recorded, Body&& bod
     return FAILED(recorded) ? recorded : ComBoundary(std::forward<Body>(body));
 }
 
+// For a call that only reads plain values (numbers, flags): an injected failure still leaves the answer
+// in the out-parameters, so that only a caller that looks at the result can tell it from a success.
+template <class Body> [[nodiscard]] HRESULT Answer(HRESULT recorded, Body&& body) noexcept {
+    const HRESULT answered = ComBoundary(std::forward<Body>(body));
+    return FAILED(recorded) ? recorded : answered;
+}
+
 [[nodiscard]] inline HRESULT CopyText(const std::wstring& text, BSTR* out) {
     if (!out) {
         return E_POINTER;

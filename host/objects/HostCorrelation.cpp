@@ -67,8 +67,8 @@ CCorrelationAnswer CHostCorrelation::Reach() const {
 
 HRESULT CHostCorrelation::IsReadyToCorrelate(VARIANT_BOOL* ready) {
     ClearOut(ready);
-    return Proceed(Call(L"IsReadyToCorrelate"),
-                   [&] { return CopyFlag(Reach().state == kCorrelationStateReady, ready); });
+    return Answer(Call(L"IsReadyToCorrelate"),
+                  [&] { return CopyFlag(Reach().state == kCorrelationStateReady, ready); });
 }
 
 HRESULT CHostCorrelation::Reserved4() {
@@ -177,7 +177,7 @@ HRESULT CHostCorrelation::ReportRefreshFailure(HRESULT result, BSTR text) {
 
 HRESULT CHostCorrelation::IsPollNeeded(VARIANT_BOOL* needed) {
     ClearOut(needed);
-    return Proceed(Call(L"IsPollNeeded"), [&] { return CopyFlag(m_pollNeeded, needed); });
+    return Answer(Call(L"IsPollNeeded"), [&] { return CopyFlag(m_pollNeeded, needed); });
 }
 
 HRESULT CHostCorrelation::RegisterCorrelationName(BSTR correlationName, BSTR description) {

@@ -10,8 +10,8 @@ HRESULT CHostDialogManager::Call(const wchar_t* operation, std::wstring argument
 
 HRESULT CHostDialogManager::GetDialogCount(long* count) {
     ClearOut(count);
-    return Proceed(Call(L"GetDialogCount"),
-                   [&] { return CopyValue(static_cast<long>(m_dialogs.size()), count); });
+    return Answer(Call(L"GetDialogCount"),
+                  [&] { return CopyValue(static_cast<long>(m_dialogs.size()), count); });
 }
 
 HRESULT CHostDialogManager::CloseAllDialogs() {

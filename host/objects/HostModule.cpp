@@ -123,7 +123,7 @@ HRESULT CHostModule::get_VendorName(BSTR* text) {
 
 HRESULT CHostModule::get_ModuleCode(long* code) {
     ClearOut(code);
-    return Proceed(Call(L"get_ModuleCode"), [&] { return CopyValue(m_identity.moduleCode, code); });
+    return Answer(Call(L"get_ModuleCode"), [&] { return CopyValue(m_identity.moduleCode, code); });
 }
 
 HRESULT CHostModule::get_UserName(BSTR* name) {
@@ -148,17 +148,17 @@ HRESULT CHostModule::put_UserName(BSTR name) {
 
 HRESULT CHostModule::get_CanChangeUserName(VARIANT_BOOL* canChange) {
     ClearOut(canChange);
-    return Proceed(Call(L"get_CanChangeUserName"), [&] { return CopyFlag(m_canChangeUserName, canChange); });
+    return Answer(Call(L"get_CanChangeUserName"), [&] { return CopyFlag(m_canChangeUserName, canChange); });
 }
 
 HRESULT CHostModule::get_MajorRevision(long* revision) {
     ClearOut(revision);
-    return Proceed(Call(L"get_MajorRevision"), [&] { return CopyValue(m_identity.majorRevision, revision); });
+    return Answer(Call(L"get_MajorRevision"), [&] { return CopyValue(m_identity.majorRevision, revision); });
 }
 
 HRESULT CHostModule::get_MinorRevision(long* revision) {
     ClearOut(revision);
-    return Proceed(Call(L"get_MinorRevision"), [&] { return CopyValue(m_identity.minorRevision, revision); });
+    return Answer(Call(L"get_MinorRevision"), [&] { return CopyValue(m_identity.minorRevision, revision); });
 }
 
 HRESULT CHostModule::get_UserDescription(BSTR* text) {
@@ -194,7 +194,7 @@ HRESULT CHostModule::GetSeriesTable(SAFEARRAY** majorRevisions, SAFEARRAY** seri
 
 HRESULT CHostModule::get_Keying(long* keying) {
     ClearOut(keying);
-    return Proceed(Call(L"get_Keying"), [&] { return CopyValue(m_identity.keying, keying); });
+    return Answer(Call(L"get_Keying"), [&] { return CopyValue(m_identity.keying, keying); });
 }
 
 HRESULT CHostModule::GetModuleDefinitionFields(SAFEARRAY** labels, SAFEARRAY** fieldIds) {
@@ -223,13 +223,13 @@ HRESULT CHostModule::GetModuleDefinitionChoice(BSTR fieldId, BSTR* choice) {
 
 HRESULT CHostModule::get_SpecialState(VARIANT_BOOL* state) {
     ClearOut(state);
-    return Proceed(Call(L"get_SpecialState"), [&] { return CopyFlag(m_specialState, state); });
+    return Answer(Call(L"get_SpecialState"), [&] { return CopyFlag(m_specialState, state); });
 }
 
 HRESULT CHostModule::get_UserDescriptionDirtyState(VARIANT_BOOL* dirty) {
     ClearOut(dirty);
-    return Proceed(Call(L"get_UserDescriptionDirtyState"),
-                   [&] { return CopyFlag(m_descriptionDirty, dirty); });
+    return Answer(Call(L"get_UserDescriptionDirtyState"),
+                  [&] { return CopyFlag(m_descriptionDirty, dirty); });
 }
 
 HRESULT CHostModule::get_ParentName(BSTR* name) {
@@ -249,7 +249,7 @@ HRESULT CHostModule::GetPort(IPort** port) {
 
 HRESULT CHostModule::GetFeatureState(long feature, VARIANT_BOOL* enabled) {
     ClearOut(enabled);
-    return Proceed(Call(L"GetFeatureState", std::to_wstring(feature)), [&] {
+    return Answer(Call(L"GetFeatureState", std::to_wstring(feature)), [&] {
         if (feature != kSafetyFeature || !m_safetyApplies) {
             return enabled ? S_FALSE : E_POINTER;
         }
@@ -259,12 +259,12 @@ HRESULT CHostModule::GetFeatureState(long feature, VARIANT_BOOL* enabled) {
 
 HRESULT CHostModule::get_SafetyFlag(VARIANT_BOOL* flag) {
     ClearOut(flag);
-    return Proceed(Call(L"get_SafetyFlag"), [&] { return CopyFlag(m_safetyFlag, flag); });
+    return Answer(Call(L"get_SafetyFlag"), [&] { return CopyFlag(m_safetyFlag, flag); });
 }
 
 HRESULT CHostModule::get_ProgramSize(long* size) {
     ClearOut(size);
-    return Proceed(Call(L"get_ProgramSize"), [&] { return CopyValue(m_program.size, size); });
+    return Answer(Call(L"get_ProgramSize"), [&] { return CopyValue(m_program.size, size); });
 }
 
 HRESULT CHostModule::get_Author(BSTR* author) {

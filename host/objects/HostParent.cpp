@@ -73,8 +73,8 @@ HRESULT CHostParent::ShowError(LPCWSTR text, LPCWSTR helpFile, DWORD helpContext
 
 HRESULT CHostParent::QueryState(BOOL* state, DWORD selector) {
     ClearOut(state);
-    return Proceed(Call(L"QueryState", std::to_wstring(selector)),
-                   [&] { return CopyValue(m_state->QueryStateAnswer(selector), state); });
+    return Answer(Call(L"QueryState", std::to_wstring(selector)),
+                  [&] { return CopyValue(m_state->QueryStateAnswer(selector), state); });
 }
 
 HRESULT CHostParent::OnFocusChange(IUnknown* child) {
@@ -128,10 +128,10 @@ HRESULT CHostParent::HostNotify(INT_PTR a, INT_PTR b) {
 
 HRESULT CHostParent::GetTarvelMode(long* mode) {
     ClearOut(mode);
-    return Proceed(Call(L"GetTarvelMode"), [&] { return CopyValue(m_state->TarvelMode(), mode); });
+    return Answer(Call(L"GetTarvelMode"), [&] { return CopyValue(m_state->TarvelMode(), mode); });
 }
 
 HRESULT CHostParent::GetRedundancyState(long* state) {
     ClearOut(state);
-    return Proceed(Call(L"GetRedundancyState"), [&] { return CopyValue(m_state->RedundancyState(), state); });
+    return Answer(Call(L"GetRedundancyState"), [&] { return CopyValue(m_state->RedundancyState(), state); });
 }

@@ -40,7 +40,7 @@ HRESULT CHostPort::put_Address(BSTR address) {
 HRESULT CHostPort::IsValidAddress(BSTR address, VARIANT_BOOL* valid) {
     ClearOut(valid);
     // A host name is as good an address as a dotted one.
-    return Proceed(Call(L"IsValidAddress", ArgText(address)), [&] {
+    return Answer(Call(L"IsValidAddress", ArgText(address)), [&] {
         const std::wstring text = TextOf(address);
         return CopyFlag(IsValidIPv4Address(text) || ::IsValidHostName(text), valid);
     });
@@ -48,12 +48,12 @@ HRESULT CHostPort::IsValidAddress(BSTR address, VARIANT_BOOL* valid) {
 
 HRESULT CHostPort::IsValidHostName(BSTR name, VARIANT_BOOL* valid) {
     ClearOut(valid);
-    return Proceed(Call(L"IsValidHostName", ArgText(name)),
-                   [&] { return CopyFlag(::IsValidHostName(TextOf(name)), valid); });
+    return Answer(Call(L"IsValidHostName", ArgText(name)),
+                  [&] { return CopyFlag(::IsValidHostName(TextOf(name)), valid); });
 }
 
 HRESULT CHostPort::IsValidPrivateNetworkAddress(BSTR address, VARIANT_BOOL* valid) {
     ClearOut(valid);
-    return Proceed(Call(L"IsValidPrivateNetworkAddress", ArgText(address)),
-                   [&] { return CopyFlag(::IsValidPrivateNetworkAddress(TextOf(address)), valid); });
+    return Answer(Call(L"IsValidPrivateNetworkAddress", ArgText(address)),
+                  [&] { return CopyFlag(::IsValidPrivateNetworkAddress(TextOf(address)), valid); });
 }

@@ -53,7 +53,7 @@ inline constexpr EnumEntry kDefaultsCommand[] = {{0, L"Ready"}, {1, L"Set Defaul
     {29,  L"Run Idle State",    L"",      L"USINT", D, AN, 0,    1,     0,      0, kOffOn,                kCom | kFlt,  L"Motor command in program mode when Run Idle Mode is Use State."},
     {30,  L"Out A Pulse Time",  L"ms",    L"UINT",  D, AN, 0,    60000, 0,      0, {},                    kIo,          L"Pulse length of output A; 0 keeps the output as commanded."},
     {31,  L"Out B Pulse Time",  L"ms",    L"UINT",  D, AN, 0,    60000, 0,      0, {},                    kIo,          L"Pulse length of output B; 0 keeps the output as commanded."},
-    {32,  L"In Filter Time",    L"",      L"USINT", D, AN, 0,    5,     1,      0, kInputFilter,          kIo,          L"Debounce time of the user inputs."},
+    {32,  L"In Filter Time",    L"",      L"USINT", D, AN, 1,    32,    2,      0, kInputFilter,          kIo,          L"Debounce time of the user inputs."},
     {33,  L"Out A Trip Mode",   L"",      L"USINT", D, AN, 0,    1,     0,      0, kUseStateOrIgnore,     kIo | kFlt,   L"Output A on a protection trip: use Out A Trip State, or ignore the trip."},
     {34,  L"Out A Trip State",  L"",      L"USINT", D, AN, 0,    1,     0,      0, kOpenClosed,           kIo | kFlt,   L"State of output A on a protection trip."},
     {35,  L"Out A Net Mode",    L"",      L"USINT", D, AN, 0,    1,     0,      0, kUseStateOrHold,       kIo | kCom,   L"Output A on a network fault: use Out A Net State, or hold."},
@@ -73,6 +73,7 @@ inline constexpr EnumEntry kDefaultsCommand[] = {{0, L"Ready"}, {1, L"Set Defaul
     {55,  L"Logic Enable",      L"",      L"BOOL",  D, ST, 0,    1,     0,      0, kDisableEnable,        kBas,         L"Runs the on-device logic program."},
     {56,  L"Vendor Code",       L"",      L"UINT",  H, RO, 0,    65535, 0x0A51, 0, {},                    kCom,         L"Vendor identifier of the device."},
     {62,  L"Warning Status",    L"",      L"WORD",  B, RO, 0,    65535, 0,      0, family.warningBits,    kMon | kFlt,  L"Conditions that are raising a warning now."},
+    {93,  L"Keypad Password",   L"",      L"UINT",  H, AN, 0,    65535, 0,      0, {},                    kBas,         L"Code that the keypad asks for before it changes a parameter; 0 asks for none."},
     };
     // clang-format on
     std::array<ParameterDefinition, sizeof(rows) / sizeof(rows[0])> table{};

@@ -52,6 +52,10 @@ public:
     template <class Body> [[nodiscard]] HRESULT Run(Body&& body) noexcept {
         COutcome outcome;
         try {
+            if (m_ticket.fault == FaultKind::Fail && m_answersOnFailure) {
+                // What a read would have answered stays in its plain out-parameters.
+                (void)body();
+            }
             if (m_ticket.fault == FaultKind::Fail) {
                 const CCallRecord* call = m_recorder.Log().Find(m_ticket.sequence);
                 outcome =
@@ -73,8 +77,19 @@ public:
         return outcome.Result();
     }
 
-    // Hand an answer to an out-parameter, spoilt as the plan says.
+    // As Run, for a call that only reads: an injected failure still hands out the numbers and flags
+    // that it would have answered, so that only a caller that looks at the result can tell.
+    template <class Body> [[nodiscard]] HRESULT Read(Body&& body) noexcept {
+        m_answersOnFailure = true;
+        return Run(std::forward<Body>(body));
+    }
+
+    // Hand an answer to an out-parameter, spoilt as the plan says. A failing call hands out nothing
+    // that the caller would have to free.
     void Deliver(CVariant& value, VARIANT* out) const {
+        if (Fault() == FaultKind::Fail && !IsPlain(value.Type())) {
+            return;
+        }
         switch (Fault()) {
         case FaultKind::WrongType:
             SpoilType(value);
@@ -91,6 +106,9 @@ public:
         *out = answer ? (Fault() == FaultKind::WrongType ? VARIANT_BOOL{1} : VARIANT_TRUE) : VARIANT_FALSE;
     }
     void Deliver(const std::wstring& text, BSTR* out) const {
+        if (Fault() == FaultKind::Fail) {
+            return;
+        }
         *out = Fault() == FaultKind::Null ? nullptr
                                           : ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
         if (!*out && Fault() != FaultKind::Null) {
@@ -100,6 +118,9 @@ public:
 
 private:
     [[nodiscard]] FaultKind Fault() const { return m_ticket.fault; }
+    [[nodiscard]] static bool IsPlain(VARTYPE type) {
+        return type != VT_BSTR && type != VT_DISPATCH && type != VT_UNKNOWN && (type & VT_ARRAY) == 0;
+    }
 
     static void SpoilType(CVariant& value) {
         const VARIANT& current = value.Get();
@@ -132,6 +153,7 @@ private:
 
     CCallRecorder& m_recorder;
     CCallTicket m_ticket;
+    bool m_answersOnFailure = false;
 };
 
 } // namespace
@@ -205,7 +227,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetNumParameters(long* count) {
         *count = 0;
     }
     CCall call(m_starter.Calls(), SimOperation::GetNumParameters, {});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!count) {
             return NullPointer();
         }
@@ -219,7 +241,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetParameterData(long param, BSTR fie
         ::VariantInit(value);
     }
     CCall call(m_starter.Calls(), SimOperation::GetParameterData, {param}, fieldName);
-    return call.Run([&] {
+    return call.Read([&] {
         if (!value) {
             return NullPointer();
         }
@@ -238,7 +260,7 @@ HRESULT CSimVelquorInfo::Read(SimOperation operation, long param, const BSTR* so
         ::VariantInit(value);
     }
     CCall call(m_starter.Calls(), operation, {param}, source ? *source : nullptr);
-    return call.Run([&] {
+    return call.Read([&] {
         if (!value) {
             return NullPointer();
         }
@@ -304,7 +326,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetNumParameterEnums(long param, long
         *count = 0;
     }
     CCall call(m_starter.Calls(), SimOperation::GetNumParameterEnums, {param});
-    return call.Run([&] { return count ? m_starter.GetChoiceCount(param, *count) : NullPointer(); });
+    return call.Read([&] { return count ? m_starter.GetChoiceCount(param, *count) : NullPointer(); });
 }
 
 HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetParameterEnumValue(long param, long index, long* value) {
@@ -312,7 +334,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetParameterEnumValue(long param, lon
         *value = 0;
     }
     CCall call(m_starter.Calls(), SimOperation::GetParameterEnumValue, {param, index});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!value) {
             return NullPointer();
         }
@@ -330,7 +352,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetParameterEnumText(long param, long
         *text = nullptr;
     }
     CCall call(m_starter.Calls(), SimOperation::GetParameterEnumText, {param, index});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!text) {
             return NullPointer();
         }
@@ -353,7 +375,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetNumGroups(long* count) {
         *count = 0;
     }
     CCall call(m_starter.Calls(), SimOperation::GetNumGroups, {});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!count) {
             return NullPointer();
         }
@@ -367,7 +389,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetGroupName(long group, BSTR* name) 
         *name = nullptr;
     }
     CCall call(m_starter.Calls(), SimOperation::GetGroupName, {group});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!name) {
             return NullPointer();
         }
@@ -385,7 +407,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetGroupMembers(long group, VARIANT* 
         ::VariantInit(members);
     }
     CCall call(m_starter.Calls(), SimOperation::GetGroupMembers, {group});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!members) {
             return NullPointer();
         }
@@ -415,7 +437,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetExtendedProperty(BSTR name, VARIAN
         ::VariantInit(value);
     }
     CCall call(m_starter.Calls(), SimOperation::GetExtendedProperty, {}, name);
-    return call.Run([&] {
+    return call.Read([&] {
         if (!value) {
             return NullPointer();
         }
@@ -458,7 +480,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetDeviceStrings(BSTR* s1, BSTR* s2, 
         }
     }
     CCall call(m_starter.Calls(), SimOperation::GetDeviceStrings, {});
-    return call.Run([&] {
+    return call.Read([&] {
         for (BSTR* out : outs) {
             if (!out) {
                 return NullPointer();
@@ -486,7 +508,7 @@ HRESULT CSimVelquorInfo::Answer(SimOperation operation, bool answer, VARIANT_BOO
         *out = VARIANT_FALSE;
     }
     CCall call(m_starter.Calls(), operation, {});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!out) {
             return NullPointer();
         }
@@ -520,7 +542,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::GetDeviceStatusMessage(VARIANT_BOOL* 
         *text = nullptr;
     }
     CCall call(m_starter.Calls(), SimOperation::GetDeviceStatusMessage, {});
-    return call.Run([&] {
+    return call.Read([&] {
         if (!show || !text) {
             return NullPointer();
         }
@@ -538,7 +560,7 @@ HRESULT STDMETHODCALLTYPE CSimVelquorInfo::ReadAttribute(long classId, long inst
     }
     CCall call(m_starter.Calls(), SimOperation::ReadAttribute, {classId, instance, attribute, extra},
                typeName);
-    return call.Run([&] {
+    return call.Read([&] {
         if (!value) {
             return NullPointer();
         }

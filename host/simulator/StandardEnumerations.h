@@ -13,8 +13,9 @@ inline constexpr EnumEntry kUseStateOrIgnore[] = {{0, L"Use State"}, {1, L"Ignor
 inline constexpr EnumEntry kManualAutomatic[] = {{0, L"Manual"}, {1, L"Automatic"}};
 inline constexpr EnumEntry kMomentaryMaintained[] = {{0, L"Momentary"}, {1, L"Maintained"}};
 inline constexpr EnumEntry kKeypadEnabledDisabled[] = {{0, L"Enabled"}, {1, L"Disabled"}};
+// The device takes the time itself, in milliseconds, not its place in the list.
 inline constexpr EnumEntry kInputFilter[] = {
-    {0, L"1 ms"}, {1, L"2 ms"}, {2, L"4 ms"}, {3, L"8 ms"}, {4, L"16 ms"}, {5, L"32 ms"},
+    {1, L"1 ms"}, {2, L"2 ms"}, {4, L"4 ms"}, {8, L"8 ms"}, {16, L"16 ms"}, {32, L"32 ms"},
 };
 inline constexpr EnumEntry kConsumedAssembly[] = {{0, L"Basic Command"}, {1, L"Full Command"}};
 inline constexpr EnumEntry kProducedAssembly[] = {

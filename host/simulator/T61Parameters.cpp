@@ -93,7 +93,7 @@ constexpr EnumEntry kStarterType[] = {{0, L"Full Voltage"}, {1, L"Reversing"}, {
 
 // r: radix (D decimal, H hex, B binary); acc: access (RO read-only, ST while stopped, AN anytime);
 // min, max and default are raw; p: decimal places between raw and engineering value. Rows 1 to 4, 8, 9,
-// 17 to 23, 25 to 48, 55, 56 and 62 are the shared ones of CommonParameters.h.
+// 17 to 23, 25 to 48, 55, 56, 62 and 93 are the shared ones of CommonParameters.h.
 constexpr ParameterDefinition kOwnRows[] = {
 //   no   name                  unit      type      r  acc min   max    default p  choices                groups        description
     {5,   L"Device Status",     L"",      L"WORD",  B, RO, 0,    65535, 0,      0, kStatusBits,           kMon,         L"Trip, warning, run and ready state of the starter."},

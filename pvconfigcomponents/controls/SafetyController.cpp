@@ -13,12 +13,14 @@ HRESULT CSafetyController::GetSafetySecuredState(IModule* module, bool* secured)
     if (!secured) {
         return E_POINTER;
     }
-    *secured = false;
     const TComPtr<IModule> held(module);
     if (!held) {
+        // Without the module nothing says that it is not a secured safety module.
+        *secured = true;
         QEV_LOG_ERROR(L"Error: Interface pointer check failed!");
         return E_FAIL;
     }
+    *secured = false;
     const auto features = held.As<IModuleFeatureQuery>();
     const auto safety = held.As<IModuleSafetyFlag>();
     if (!features || !safety) {

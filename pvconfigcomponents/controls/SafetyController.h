@@ -9,7 +9,7 @@ class CSafetyController {
 public:
     static CSafetyController& GetInstance();
 
-    // secured is left true when the safety flag cannot be read on a safety module.
+    // secured is left true when there is no module, or the safety flag cannot be read on a safety module.
     [[nodiscard]] HRESULT GetSafetySecuredState(IModule* module, bool* secured) const;
 
 private:

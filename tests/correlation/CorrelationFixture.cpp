@@ -12,20 +12,6 @@
 
 namespace vq::test {
 
-namespace {
-
-// The bar of the progress window.
-constexpr int kProgressBar = 4017;
-
-BOOL CALLBACK FindProgressWindow(HWND window, LPARAM found) {
-    if (::GetDlgItem(window, kProgressBar)) {
-        *reinterpret_cast<bool*>(found) = true;
-    }
-    return TRUE;
-}
-
-} // namespace
-
 std::string FamilyName(const testing::TestParamInfo<Family>& info) {
     return info.param == Family::T61 ? "T61" : "T65";
 }
@@ -44,8 +30,7 @@ CorrelationFixture::CorrelationFixture(Family family) : m_host(family) {
     EXPECT_EQ(m_services.Result(), S_OK);
     m_host.SetInteractive(false);
     ::SetForegroundWindow(m_window.m_hWnd);
-    m_workflow =
-        std::make_unique<CPVCorrelationWorkflow>(m_spAdapter.Get(), &m_window, m_spCorrelation.Get());
+    m_workflow = std::make_unique<CPVCorrelationWorkflow>(m_spAdapter.Get(), &m_window);
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
 }
 
@@ -177,16 +162,6 @@ std::vector<std::wstring> CorrelationFixture::Writes() const {
         }
     }
     return writes;
-}
-
-bool CorrelationFixture::WaitCursorShown() {
-    return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT);
-}
-
-bool CorrelationFixture::ProgressWindowOpen() {
-    bool open = false;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindProgressWindow, reinterpret_cast<LPARAM>(&open));
-    return open;
 }
 
 } // namespace vq::test

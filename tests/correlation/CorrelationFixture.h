@@ -50,10 +50,6 @@ protected:
     [[nodiscard]] std::vector<std::wstring> Writes() const;
     void ClearCalls() { m_host.Log().Clear(); }
 
-    // Whether the wait cursor or a progress window is still there.
-    [[nodiscard]] static bool WaitCursorShown();
-    [[nodiscard]] static bool ProgressWindowOpen();
-
     QevLogCapture m_log;
     CHostEnvironment m_host;
     CHostBench m_bench{m_host};

@@ -30,11 +30,12 @@ std::vector<long> WrittenParameters(const std::vector<std::wstring>& writes, con
 }
 
 // The differences dialog as the user finds it: its message, whether Download may be pressed, the
-// parameters of its rows.
+// parameters of its rows and the project values that they show.
 struct CDifferencesSeen {
     std::wstring message;
     bool downloadEnabled = false;
     std::vector<long> rows;
+    std::vector<std::wstring> projectValues;
 };
 
 CDifferencesSeen Look(HWND dialog) {
@@ -47,6 +48,8 @@ CDifferencesSeen Look(HWND dialog) {
     for (ROWCOL row = 1; grid && row <= grid->GetRowCount(); ++row) {
         seen.rows.push_back(
             std::stol(grid->GetValueRowCol(row, CPVCtrlParameterDiffsGrid::kColId).GetString()));
+        seen.projectValues.emplace_back(
+            grid->GetValueRowCol(row, CPVCtrlParameterDiffsGrid::kColProjectValue).GetString());
     }
     return seen;
 }
@@ -175,6 +178,33 @@ TEST_P(WorkflowTest, CancelChangesNothing) {
         EXPECT_FALSE(ProjectIsSetUp()) << c.what;
         EXPECT_FALSE(ProgressWindowOpen()) << c.what;
     }
+}
+
+// The failed read leaves the project's own value behind, equal to the device's: only its result tells
+// that the project did not give it.
+TEST_P(WorkflowTest, AProjectValueThatCannotBeReadIsADifference) {
+    GoOnline();
+    CDialogSteps steps;
+    CDifferencesSeen seen;
+    steps.Add(DialogKind::Differences, [&](HWND dialog) {
+        seen = Look(dialog);
+        ::SendMessageW(DialogItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    });
+    ClearCalls();
+    m_host.Log().FailCall(1, kResultInjectedFailure, FailMode::Once, L"GetValue");
+    CBstr error;
+    EXPECT_EQ(CPVCorrelationWorkflow::kCancelled, m_workflow->ResolveDifferences(&error));
+    m_host.Log().ClearFailure();
+
+    const auto& records = m_host.Log().Records();
+    const auto failed = std::find_if(records.begin(), records.end(), [](const CCallRecord& record) {
+        return record.fault != FaultKind::None;
+    });
+    ASSERT_NE(failed, records.end());
+    ASSERT_NE(std::wstring::npos, failed->arguments.find(L"\"ExtendedProperties\"")) << "the project's read";
+    EXPECT_EQ(std::vector<long>{std::stol(failed->arguments)}, seen.rows);
+    EXPECT_EQ(std::vector<std::wstring>{L"??"}, seen.projectValues) << "the project's value is unknown";
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST_P(WorkflowTest, WhileTheMotorRunsADownloadIsRefused) {

@@ -184,6 +184,35 @@ TEST_F(FaultStatusPageTest, AFailedReadWhileFaultedShowsNoDataAndStopsTheRefresh
     EXPECT_FALSE(Tick()) << "the timer stopped";
 }
 
+// An answer of another type than the page relies on (an integer, an array of bytes, a text) is no
+// answer: the refresh fails as it would on a failed read, instead of showing the state of a status
+// word read as 0.
+TEST_F(FaultStatusPageTest, AnAnswerOfTheWrongTypeFailsTheRefresh) {
+    struct CCase {
+        const char* what;
+        unsigned read; // while faulted: status word, active trip, trip count, record 1, description 1
+        FaultKind fault;
+    };
+    const CCase cases[] = {
+        {"status word, a text", 1, FaultKind::WrongType},   {"status word, a null", 1, FaultKind::Null},
+        {"active trip, a text", 2, FaultKind::WrongType},   {"trip count, a null", 3, FaultKind::Null},
+        {"trip record, a number", 4, FaultKind::WrongType}, {"trip record, a null array", 4, FaultKind::Null},
+        {"description, a number", 5, FaultKind::WrongType},
+    };
+    GoOnline();
+    ASSERT_TRUE(Starter().Trip(kJamTrip).Succeeded());
+    for (const CCase& c : cases) {
+        Open();
+        ASSERT_NE(L"??", Text(IDC_RUN_STATUS_TEXT)) << c.what;
+        Starter().Calls().InjectFault(c.read, c.fault);
+        Tick();
+        EXPECT_EQ(L"??", Text(IDC_RUN_STATUS_TEXT)) << c.what;
+        EXPECT_TRUE(IsShown(IDC_COMM_ERROR_TEXT)) << c.what;
+        EXPECT_FALSE(Tick()) << c.what << ": the timer stopped";
+        ClosePage();
+    }
+}
+
 TEST_F(FaultStatusPageTest, OfflineThePageReadsNothingAndShowsNoData) {
     ClearCalls();
     Open();

@@ -110,6 +110,27 @@ TEST_F(EnableRuleTest, UnreadableControllerStateDisables) {
     EXPECT_EQ(Face<IPVPanel>(page.Get())->Destroy(), S_OK);
 }
 
+// A page whose parent gave it no module cannot tell whether it is on a secured safety module: its
+// controls stay read-only in a mode that would enable them, and only the one that ignores safety is
+// enabled.
+TEST_F(EnableRuleTest, WithoutAModuleOnlyTheControlThatIgnoresSafetyIsEnabled) {
+    TComPtr<IPVChild> page = CreatePage(CLSID_TestEnumPage);
+    ASSERT_TRUE(page);
+    m_host.Log().FailCall(1, E_FAIL, FailMode::Once, L"GetIModule");
+    const QevLogCapture quiet;
+    ASSERT_EQ(page->Init(m_parent.Get()), E_UNEXPECTED);
+    ASSERT_EQ(Face<IPVPanel>(page.Get())->Create(Frame()), S_OK);
+    const HWND window = Dll().Probe(page.Get()).window;
+    ASSERT_TRUE(::IsWindow(window));
+    Configure(kTarvelModeOffline, 0, kSafetyCases[0]);
+    ASSERT_EQ(Face<IPVEventHandler2>(page.Get())->TarvelStateChanged(1), S_OK);
+    EXPECT_FALSE(Enabled(window, IDC_TEST_EDIT));
+    EXPECT_FALSE(Enabled(window, IDC_TEST_BUTTON));
+    EXPECT_TRUE(Enabled(window, IDC_TEST_STATIC)) << "the mode and the redundancy state enable";
+    EXPECT_TRUE(quiet.Contains(L"Failed to retrieve Safety Secured State"));
+    EXPECT_EQ(Face<IPVPanel>(page.Get())->Destroy(), S_OK);
+}
+
 // The rule already holds when the window appears: pre-initial activation applies it.
 TEST_F(EnableRuleTest, AppliedWhenThePageIsCreated) {
     m_host.State()->SetTarvelMode(4);

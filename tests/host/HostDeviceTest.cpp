@@ -70,7 +70,8 @@ TEST(HostDevice, TheModuleLendsOneDeviceAccessObjectAndItsCallsLandInTheOneLog) 
     host.Log().FailCall(2, E_ACCESSDENIED, FailMode::Once);
     EXPECT_EQ(S_OK, host.Module().get_ModuleCode(&code));
     EXPECT_EQ(E_ACCESSDENIED, first->GetNumParameters(&count));
-    EXPECT_EQ(0, count);
+    EXPECT_EQ(host.Starter().ParameterCount(), count)
+        << "a failed read leaves the answer that it would have given";
     EXPECT_EQ(S_OK, first->GetNumParameters(&count));
     // The device's own plan counts only its calls, and the module can refuse the object itself.
     host.Starter().Calls().InjectFault(1, FaultKind::Null, FaultRepeat::Once, S_OK,

@@ -10,9 +10,17 @@ namespace {
 constexpr long kParamOutAPulse = 30;
 constexpr long kParamOutBPulse = 31;
 
+constexpr long kParamInputFilter = 32;
+
 class UserIOTest : public CDevicePageTest {
 protected:
+    explicit UserIOTest(Family family = Family::T61) : CDevicePageTest(family) {}
     void Open() { OpenPage(kUserIO, IDD_USER_IO); }
+};
+
+class UserIOFamilyTest : public UserIOTest, public testing::WithParamInterface<Family> {
+protected:
+    UserIOFamilyTest() : UserIOTest(GetParam()) {}
 };
 
 TEST_F(UserIOTest, PulseTimesShowInWholeSeconds) {
@@ -64,17 +72,28 @@ TEST_F(UserIOTest, NoMoreThanTwoCharactersCanBeTyped) {
     EXPECT_EQ(Text(IDC_OUTA_PULSE_TIME), L"12");
 }
 
-TEST_F(UserIOTest, TheFilterTimeListsTheDevicesTexts) {
+// The device's filter times are its values (1, 2, 4, ... ms), not their places in the list: the list
+// shows the place of the device's value, and a choice writes the value of the chosen place.
+TEST_P(UserIOFamilyTest, TheFilterTimeListsTheDevicesTextsAndWritesTheChosenValue) {
+    SetOnDevice(kParamInputFilter, 8);
     GoOnline();
     Open();
     EXPECT_EQ(ListTexts(IDC_INPUT_FILTER_TIME),
               (std::vector<std::wstring>{L"1 ms", L"2 ms", L"4 ms", L"8 ms", L"16 ms", L"32 ms"}));
+    EXPECT_EQ(SelectedText(IDC_INPUT_FILTER_TIME), L"8 ms");
     Choose(IDC_INPUT_FILTER_TIME, 4);
     ClearCalls();
     EXPECT_EQ(PressSet(IDOK), 1);
-    EXPECT_EQ(Writes(), (std::vector<std::wstring>{L"SetValue(32, \"Velquor\", 4)",
-                                                   L"SetValue(32, \"ExtendedProperties\", 4)"}));
+    EXPECT_EQ(Writes(), (std::vector<std::wstring>{L"SetValue(32, \"Velquor\", 16)",
+                                                   L"SetValue(32, \"ExtendedProperties\", 16)"}));
+    EXPECT_EQ(Starter().DeviceRaw(kParamInputFilter), 16);
+    EXPECT_EQ(Starter().ProjectRaw(kParamInputFilter), 16);
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, UserIOFamilyTest, testing::Values(Family::T61, Family::T65),
+                         [](const testing::TestParamInfo<Family>& info) {
+                             return std::string(info.param == Family::T61 ? "T61" : "T65");
+                         });
 
 } // namespace
 } // namespace vq::test

@@ -10,6 +10,7 @@
 #include "pvconfigcomponents/prompts/PromptInfo.h"
 #include "PVGrid/controls/ComboBoxWnd.h"
 #include "PVGrid/grid/CellControlIds.h"
+#include "tests/edits/TestWindows.h"
 #include "tests/pvgrid/GridFixture.h"
 
 #include <algorithm>
@@ -20,18 +21,19 @@
 
 namespace {
 
-constexpr long kOlWarnAbove = 22;   // decimal, no entries
-constexpr long kTripEnable = 24;    // bit field
-constexpr long kJamTripDelay = 50;  // tenths of a second
-constexpr long kProductCode = 57;   // read-only, hexadecimal
-constexpr long kTripResetMode = 23; // entries Manual, Automatic
-constexpr long kPtcEnable = 77;     // "BOOL"
-constexpr long kStartCount = 10;    // read-only, decimal
-constexpr long kOptionStatus = 60;  // read-only bit field, 0x0003
-constexpr long kBaseRating = 61;    // read-only, tenths of an ampere
-constexpr long kThermalUsed = 105;  // read-only "USINT"
-constexpr long kPhaseMode = 78;     // entries
-constexpr long kJamStartDelay = 49; // decimal, no entries
+constexpr long kOlWarnAbove = 22;    // decimal, no entries
+constexpr long kTripEnable = 24;     // bit field
+constexpr long kJamTripDelay = 50;   // tenths of a second
+constexpr long kProductCode = 57;    // read-only, hexadecimal
+constexpr long kTripResetMode = 23;  // entries Manual, Automatic
+constexpr long kPtcEnable = 77;      // "BOOL"
+constexpr long kStartCount = 10;     // read-only, decimal
+constexpr long kOptionStatus = 60;   // read-only bit field, 0x0003
+constexpr long kBaseRating = 61;     // read-only, tenths of an ampere
+constexpr long kThermalUsed = 105;   // read-only "USINT"
+constexpr long kPhaseMode = 78;      // entries
+constexpr long kJamStartDelay = 49;  // decimal, no entries
+constexpr long kKeypadPassword = 93; // hexadecimal "UINT"
 
 class ParameterGridTest : public GridHost {
 protected:
@@ -195,6 +197,40 @@ TEST_F(ParameterGridTest, EachEditableKindTakesTypedInputMarksItsRowAndSetWrites
         EXPECT_EQ(Mark(step.parameter), L"");
         EXPECT_FALSE(m_grid.IsModified());
     }
+}
+
+// A hexadecimal value is typed in plain digits of its radix and shown with its radix; a character
+// that is no digit of it is refused, and pasted digits are taken as typed ones are.
+TEST_F(ParameterGridTest, AHexadecimalValueIsTypedAndPastedInItsRadix) {
+    m_host.Log().Clear();
+    Edit(kKeypadPassword, L"ff");
+    EXPECT_EQ(Shown(kKeypadPassword), L"16#00FF");
+    EXPECT_EQ(Mark(kKeypadPassword), L"*");
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(93, \"ExtendedProperties\", 255)"});
+    EXPECT_EQ(m_host.Starter().ProjectRaw(kKeypadPassword), 0xFF);
+
+    m_host.Log().Clear();
+    Edit(kKeypadPassword, L"1g2");
+    EXPECT_EQ(Shown(kKeypadPassword), L"16#0012") << "the g is refused";
+
+    ASSERT_TRUE(m_grid.SetCurrentCell(Row(kKeypadPassword), CPVCtrlParameterConfigGrid::kColValue));
+    Pump();
+    Type(L"3");
+    const HWND editor = EditWindow();
+    ASSERT_NE(editor, m_gridWindow) << "typing opened the cell's editor";
+    ::SendMessageW(editor, EM_SETSEL, 0, -1);
+    vq::test::SetClipboardText(m_frame, L"FF");
+    ::SendMessageW(editor, WM_PASTE, 0, 0);
+    Pump();
+    Key(VK_RETURN);
+    EXPECT_EQ(Shown(kKeypadPassword), L"16#00FF");
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(93, \"ExtendedProperties\", 255)"});
+    EXPECT_EQ(Mark(kKeypadPassword), L"");
 }
 
 TEST_F(ParameterGridTest, AChoiceIsPickedFromTheListOfEnumeratedAndBooleanValues) {

@@ -3,37 +3,62 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// One call of every operation: its result, and whether its out-parameters are empty afterwards.
+// One call of every operation: its result, and what it left in its out-parameters: a number, a flag or
+// a VARIANT without memory of its own as its value, a string, an array or a text VARIANT as "owned"
+// or "empty".
 struct Probe {
     const wchar_t* name;
-    std::function<HRESULT(IVelquorInfo&, bool& cleared)> call;
+    std::function<HRESULT(IVelquorInfo&, std::wstring& left)> call;
 };
 
+constexpr wchar_t kOwned[] = L"owned";
+constexpr wchar_t kEmpty[] = L"empty";
+
+// What a failed call may leave: the plain answers that a success would give, and nothing to free.
+std::wstring LeftByAFailure(std::wstring usual) {
+    for (std::size_t at = usual.find(kOwned); at != std::wstring::npos; at = usual.find(kOwned, at)) {
+        usual.replace(at, std::wcslen(kOwned), kEmpty);
+    }
+    return usual;
+}
+
 std::vector<Probe> EveryOperation() {
-    const auto variant = [](HRESULT hr, const CVariant& v, bool& cleared) {
-        cleared = v.Type() == VT_EMPTY;
+    const auto variant = [](HRESULT hr, const CVariant& v, std::wstring& left) {
+        const VARTYPE type = v.Type();
+        if (type == VT_EMPTY) {
+            left = kEmpty;
+        } else if (type == VT_BSTR || (type & VT_ARRAY) != 0) {
+            left = kOwned;
+        } else {
+            CVariant shown;
+            left = std::to_wstring(type) + L':' +
+                   (SUCCEEDED(::VariantChangeType(shown.Ptr(), const_cast<VARIANT*>(&v.Get()), 0, VT_BSTR))
+                        ? std::wstring(shown.Get().bstrVal)
+                        : L"?");
+        }
         return hr;
     };
-    const auto number = [](HRESULT hr, const long& n, bool& cleared) {
-        cleared = n == 0;
+    const auto number = [](HRESULT hr, const long& n, std::wstring& left) {
+        left = std::to_wstring(n);
         return hr;
     };
-    const auto text = [](HRESULT hr, const CBstr& b, bool& cleared) {
-        cleared = !b;
+    const auto text = [](HRESULT hr, const CBstr& b, std::wstring& left) {
+        left = b ? kOwned : kEmpty;
         return hr;
     };
-    const auto flag = [](HRESULT hr, const VARIANT_BOOL& b, bool& cleared) {
-        cleared = b == VARIANT_FALSE;
+    const auto flag = [](HRESULT hr, const VARIANT_BOOL& b, std::wstring& left) {
+        left = std::to_wstring(b);
         return hr;
     };
-    const auto none = [](HRESULT hr, bool& cleared) {
-        cleared = true;
+    const auto none = [](HRESULT hr, std::wstring& left) {
+        left = kEmpty;
         return hr;
     };
     static const CBstr device(L"Velquor");
@@ -45,177 +70,182 @@ std::vector<Probe> EveryOperation() {
     static const CBstr six(L"6.0");
     return {
         {L"GetNumParameters",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              long n = -1;
              return number(i.GetNumParameters(&n), n, c);
          }},
         {L"GetParameterData",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.GetParameterData(106, name.Get(), v.Put()), v, c);
          }},
         {L"GetCurrentValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.GetCurrentValue(106, v.Put()), v, c);
          }},
         {L"GetValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.GetValue(106, device.Get(), v.Put()), v, c);
          }},
         {L"SetValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.SetValue(106, project.Get(), R4(12.0f).Get()), c);
          }},
         {L"GetCurrentRawValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.GetCurrentRawValue(106, v.Put()), v, c);
          }},
         {L"GetRawValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.GetRawValue(106, project.Get(), v.Put()), v, c);
          }},
         {L"SetRawValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.SetRawValue(106, device.Get(), I4(60).Get()), c);
          }},
         {L"TestValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.TestValue(106, six.Get(), R4(6.0f).Get()), c);
          }},
         {L"GetNumParameterEnums",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              long n = -1;
              return number(i.GetNumParameterEnums(107, &n), n, c);
          }},
         {L"GetParameterEnumValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              long n = -1;
              return number(i.GetParameterEnumValue(107, 1, &n), n, c);
          }},
         {L"GetParameterEnumText",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CBstr b;
              return text(i.GetParameterEnumText(107, 1, b.Put()), b, c);
          }},
         {L"CheckValue",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.CheckValue(106, six.Get(), R4(6.0f).Get()), c);
          }},
         {L"GetNumGroups",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              long n = -1;
              return number(i.GetNumGroups(&n), n, c);
          }},
         {L"GetGroupName",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CBstr b;
              return text(i.GetGroupName(1, b.Put()), b, c);
          }},
         {L"GetGroupMembers",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.GetGroupMembers(1, v.Put()), v, c);
          }},
         {L"GetExtendedProperty",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.GetExtendedProperty(setup.Get(), v.Put()), v, c);
          }},
         {L"SetExtendedProperty",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.SetExtendedProperty(setup.Get(), Text(L"TRUE").Get()), c);
          }},
         {L"Commit",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.Commit(), c);
          }},
         {L"GetDeviceStrings",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CBstr s[5];
              const HRESULT hr =
                  i.GetDeviceStrings(s[0].Put(), s[1].Put(), s[2].Put(), s[3].Put(), s[4].Put());
-             c = !s[0] && !s[1] && !s[2] && !s[3] && !s[4];
+             c.clear();
+             for (const CBstr& one : s) {
+                 c += one ? kOwned : kEmpty;
+             }
              return hr;
          }},
         {L"IsDeviceAvailable",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              VARIANT_BOOL b = 7;
              return flag(i.IsDeviceAvailable(&b), b, c);
          }},
         {L"IsDeviceRunning",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              VARIANT_BOOL b = 7;
              return flag(i.IsDeviceRunning(&b), b, c);
          }},
         {L"GetDeviceStatusMessage",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              VARIANT_BOOL show = 7;
              CBstr b;
              const HRESULT hr = i.GetDeviceStatusMessage(&show, b.Put());
-             c = show == VARIANT_FALSE && !b;
+             c = std::to_wstring(show) + (b ? kOwned : kEmpty);
              return hr;
          }},
         {L"GetDeviceStateFlag",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              VARIANT_BOOL b = 7;
              return flag(i.GetDeviceStateFlag(&b), b, c);
          }},
         {L"IsDeviceWriteEnabled",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              VARIANT_BOOL b = 7;
              return flag(i.IsDeviceWriteEnabled(&b), b, c);
          }},
         {L"ReadAttribute",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              CVariant v;
              return variant(i.ReadAttribute(15, 5, 1, word.Get(), 0, v.Put()), v, c);
          }},
         {L"WriteAttribute",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.WriteAttribute(15, 25, 1, boolean.Get(), I4(1).Get()), c);
          }},
         {L"SetOnline",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.SetOnline(VARIANT_TRUE), c);
          }},
         {L"InitializeExtendedProperties",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.InitializeExtendedProperties(), c);
          }},
         {L"WriteReport",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.WriteReport(1033, nullptr, nullptr), c);
          }},
         {L"Reserved",
-         [=](IVelquorInfo& i, bool& c) {
+         [=](IVelquorInfo& i, std::wstring& c) {
              return none(i.Reserved3(), c);
          }},
     };
 }
 
-std::vector<HRESULT> RunAll(IVelquorInfo& info, std::vector<bool>* cleared = nullptr) {
+std::vector<HRESULT> RunAll(IVelquorInfo& info, std::vector<std::wstring>* left = nullptr) {
     std::vector<HRESULT> results;
     for (const Probe& probe : EveryOperation()) {
-        bool empty = false;
-        results.push_back(probe.call(info, empty));
-        if (cleared) {
-            cleared->push_back(empty);
+        std::wstring outputs;
+        results.push_back(probe.call(info, outputs));
+        if (left) {
+            left->push_back(outputs);
         }
     }
     return results;
 }
 
 // As SQLite does: fail call n for every n, and accept only the planned failure at n and the usual
-// answer everywhere else.
-TEST(CallFaults, FailingEachCallOnceFailsThatCallAloneAndLeavesItsOutputsEmpty) {
+// answer everywhere else. The failed call leaves the plain answers that it would have given, so that
+// only a caller that reads its result can tell the failure.
+TEST(CallFaults, FailingEachCallOnceFailsThatCallAloneAndLeavesOnlyItsPlainAnswers) {
     std::vector<HRESULT> usual;
+    std::vector<std::wstring> usualLeft;
     {
         CSimFixture sim(T61Family());
-        usual = RunAll(*sim.info.Get());
+        usual = RunAll(*sim.info.Get(), &usualLeft);
         EXPECT_EQ(usual.back(), E_NOTIMPL);
         EXPECT_EQ(sim.starter.Calls().Calls().size(), usual.size()) << "every call is recorded";
     }
@@ -224,12 +254,12 @@ TEST(CallFaults, FailingEachCallOnceFailsThatCallAloneAndLeavesItsOutputsEmpty) 
         SCOPED_TRACE(testing::Message() << "failing call " << n << ", " << probes[n - 1].name);
         CSimFixture sim(T61Family());
         sim.starter.Calls().InjectFault(n, FaultKind::Fail, FaultRepeat::Once, E_FAIL);
-        std::vector<bool> cleared;
-        const std::vector<HRESULT> results = RunAll(*sim.info.Get(), &cleared);
+        std::vector<std::wstring> left;
+        const std::vector<HRESULT> results = RunAll(*sim.info.Get(), &left);
         for (std::size_t i = 0; i < results.size(); ++i) {
             EXPECT_EQ(results[i], i + 1 == n ? E_FAIL : usual[i]) << "call " << i + 1;
         }
-        EXPECT_TRUE(cleared[n - 1]) << "a failed call leaves its out-parameters empty";
+        EXPECT_EQ(LeftByAFailure(usualLeft[n - 1]), left[n - 1]);
         const SimCall failed = sim.starter.Calls().Calls()[n - 1];
         EXPECT_EQ(failed.fault, FaultKind::Fail);
         EXPECT_EQ(failed.result, E_FAIL);

@@ -39,13 +39,24 @@ TEST_P(FamilyTable, RowsAreWellFormed) {
     }
 }
 
-// Pages take a choice's position for its device value.
-TEST_P(FamilyTable, ChoicesRunFromZeroWithoutGaps) {
+// A choice's device value is its own and not its place in the list: the values ascend, a bit field's
+// are its bit numbers, and at least one list is numbered otherwise than by place, so that the pages'
+// mapping between place and value is exercised.
+TEST_P(FamilyTable, ChoicesAscendAndOneListIsNotNumberedByPlace) {
+    bool numberedApart = false;
     for (const ParameterDefinition& p : Family().parameters) {
         for (std::size_t i = 0; i < p.enumeration.size(); ++i) {
-            EXPECT_EQ(p.enumeration[i].value, static_cast<long>(i)) << "parameter " << p.number;
+            const long value = p.enumeration[i].value;
+            if (i > 0) {
+                EXPECT_LT(p.enumeration[i - 1].value, value) << "parameter " << p.number;
+            }
+            if (p.IsBitField()) {
+                EXPECT_EQ(value, static_cast<long>(i)) << "parameter " << p.number;
+            }
+            numberedApart = numberedApart || (p.HasChoices() && value != static_cast<long>(i));
         }
     }
+    EXPECT_TRUE(numberedApart);
     for (std::size_t i = 0; i < Family().tripCodes.size(); ++i) {
         EXPECT_EQ(Family().tripCodes[i].code, static_cast<long>(i));
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr long kAllParametersGroup = 0;
 constexpr int kLastStep = 9; // 90 %: the window closes instead of showing 100 %
 
-// Same type and same value; a project value that could not be read equals nothing.
+// Same type and same value; an empty value equals nothing.
 bool ValuesEqual(const VARIANT& a, const VARIANT& b) {
     if (a.vt != b.vt) {
         return false;
@@ -80,9 +80,8 @@ private:
     int m_step = 0;
 };
 
-CPVCorrelationWorkflow::CPVCorrelationWorkflow(IPVVelquorParamAdapter* adapter, CWnd* page,
-                                               ICorrelateMdlExt* correlation)
-    : m_spAdapter(adapter), m_page(page), m_spCorrelation(correlation) {}
+CPVCorrelationWorkflow::CPVCorrelationWorkflow(IPVVelquorParamAdapter* adapter, CWnd* page)
+    : m_spAdapter(adapter), m_page(page) {}
 
 CPVCorrelationWorkflow::~CPVCorrelationWorkflow() {
     CloseStatusDialog();
@@ -180,9 +179,12 @@ HRESULT CPVCorrelationWorkflow::Correlate(CorrelationDifferenceMap& differences,
         if (!writeable) {
             continue;
         }
-        // A value that the project cannot give stays empty and differs from the device's.
+        // A value that the project cannot give differs from the device's, whatever the failed read
+        // left behind; the differences show it as unknown.
         CVariant project;
-        (void)m_spAdapter->GetValue(parameter, kSourceProject, project.Ptr());
+        if (FAILED(m_spAdapter->GetValue(parameter, kSourceProject, project.Ptr()))) {
+            project.Clear();
+        }
         CVariant device;
         hr = m_spAdapter->GetValue(parameter, kSourceDevice, device.Ptr());
         if (FAILED(hr)) {
@@ -359,18 +361,4 @@ HRESULT CPVCorrelationWorkflow::ResolveDifferences(CBstr* error) {
             }
         }
     });
-}
-
-HRESULT CPVCorrelationWorkflow::ResolveAndReport() {
-    CBstr error;
-    const HRESULT hr = ResolveDifferences(&error);
-    if (!m_spCorrelation) {
-        return hr;
-    }
-    CBstr name(kCorrelationName);
-    const HRESULT reported = m_spCorrelation->ReportResult(name.Get(), hr, error ? error.Get() : nullptr);
-    if (FAILED(reported)) {
-        QEV_LOG_ERROR(L"Error: Failed to report the correlation result.");
-    }
-    return hr;
 }

@@ -6,7 +6,6 @@
 
 #include "device/correlation/CorrelationDifference.h"
 #include "device/dialogs/StatusDlg.h"
-#include "include/host/ICorrelateMdlExt.h"
 #include "include/IPVVelquorParamAdapter.h"
 #include "platform/classlib/owners/Bstr.h"
 #include "platform/classlib/owners/ComPtr.h"
@@ -28,7 +27,6 @@ public:
     // device refuses to take. A success code, so that no failure of a read can pass for it.
     static constexpr HRESULT kDownloadNotAllowed = static_cast<HRESULT>(0x00040901);
 
-    static constexpr wchar_t kCorrelationName[] = L"Parameters";
     static constexpr wchar_t kCaption[] = L"Velquor Correlation";
     static constexpr wchar_t kCorrelateFormat[] = L"Correlating project data with Velquor...%d%% complete.";
     static constexpr wchar_t kUploadFormat[] =
@@ -40,9 +38,9 @@ public:
         L"Download to Velquor failed.  Setting parameter %s failed because the Velquor is running.";
     static constexpr wchar_t kSetupProperty[] = L"VelquorSetup";
 
-    // The adapter and the correlation object are held; the page window, which owns the dialogs, is
-    // borrowed and must outlive the workflow. A missing correlation object only means no report.
-    CPVCorrelationWorkflow(IPVVelquorParamAdapter* adapter, CWnd* page, ICorrelateMdlExt* correlation);
+    // The adapter is held; the page window, which owns the dialogs, is borrowed and must outlive the
+    // workflow.
+    CPVCorrelationWorkflow(IPVVelquorParamAdapter* adapter, CWnd* page);
     ~CPVCorrelationWorkflow();
     CPVCorrelationWorkflow(const CPVCorrelationWorkflow&) = delete;
     CPVCorrelationWorkflow& operator=(const CPVCorrelationWorkflow&) = delete;
@@ -50,8 +48,6 @@ public:
     // Compares, asks the user, and uploads or downloads. Answers the outcome for the host and, for a
     // failure that has one, its text in error.
     [[nodiscard]] HRESULT ResolveDifferences(CBstr* error);
-    // ResolveDifferences, with its outcome reported to the correlation object under "Parameters".
-    HRESULT ResolveAndReport();
 
     // Every parameter of group 0 that may be written and whose values differ goes into differences.
     // S_OK, kDownloadNotAllowed, or the failure of a read.
@@ -75,6 +71,5 @@ private:
 
     TComPtr<IPVVelquorParamAdapter> m_spAdapter;
     CWnd* m_page;
-    TComPtr<ICorrelateMdlExt> m_spCorrelation;
     std::unique_ptr<CStatusDlg> m_status;
 };

@@ -296,8 +296,7 @@ HRESULT CPVPageGeneralVelquor::Destroy() {
 
 CPVCorrelationWorkflow* CPVPageGeneralVelquor::Workflow() {
     if (!m_workflow && m_spVelquorParamAdapter) {
-        m_workflow = std::make_unique<CPVCorrelationWorkflow>(m_spVelquorParamAdapter.Get(), this,
-                                                              m_spCorrelateMvn.Get());
+        m_workflow = std::make_unique<CPVCorrelationWorkflow>(m_spVelquorParamAdapter.Get(), this);
     }
     return m_workflow.get();
 }

@@ -2,8 +2,8 @@
 // and its module definition. It is also the page that answers the host's request to resolve the
 // differences between project and device; the workflow that does so lives in
 // CPVCorrelationWorkflow (PVCorrelationWorkflow.h), which the page makes in Init over the page's
-// parameter adapter, its window and the host's correlation object, and to which the four
-// operations below forward.
+// parameter adapter and its window, and to which the four operations below forward. The page
+// reports the outcome to the host's correlation object.
 #pragma once
 
 #include "CustomPages/pages/general/PVCtrlModDefGridVelquor.h"

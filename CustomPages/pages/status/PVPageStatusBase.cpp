@@ -217,7 +217,7 @@ HRESULT CPVPageStatusBase::ReadStatusWords() {
         CVariant value;
         HRESULT hr = ReadAttribute(read.attribute, value);
         long number = 0;
-        if (SUCCEEDED(hr) && FAILED(Long32OfVariant(value.Get(), &number))) {
+        if (SUCCEEDED(hr) && FAILED(IntegerAnswerOfVariant(value.Get(), &number))) {
             hr = DISP_E_TYPEMISMATCH;
         }
         if (FAILED(hr)) {
@@ -294,7 +294,7 @@ HRESULT CPVPageStatusBase::ReadReadout(CReadout& readout) {
     CVariant value;
     HRESULT hr = ReadAttribute(definition.attribute, value, extra);
     long raw = 0;
-    if (SUCCEEDED(hr) && FAILED(Long32OfVariant(value.Get(), &raw))) {
+    if (SUCCEEDED(hr) && FAILED(IntegerAnswerOfVariant(value.Get(), &raw))) {
         hr = DISP_E_TYPEMISMATCH;
     }
     if (FAILED(hr)) {
@@ -339,7 +339,7 @@ HRESULT CPVPageStatusBase::ReadSlowData() {
 
     hr = ReadAttribute(kBuildNumber, value);
     long number = 0;
-    if (SUCCEEDED(hr) && FAILED(Long32OfVariant(value.Get(), &number))) {
+    if (SUCCEEDED(hr) && FAILED(IntegerAnswerOfVariant(value.Get(), &number))) {
         hr = DISP_E_TYPEMISMATCH;
     }
     if (FAILED(hr)) {
@@ -348,7 +348,7 @@ HRESULT CPVPageStatusBase::ReadSlowData() {
     m_firmwareText.Format(L"%s Build %d", revision.GetString(), static_cast<int>(number));
 
     hr = ReadAttribute(kSerialNumber, value);
-    if (SUCCEEDED(hr) && FAILED(Long32OfVariant(value.Get(), &number))) {
+    if (SUCCEEDED(hr) && FAILED(IntegerAnswerOfVariant(value.Get(), &number))) {
         hr = DISP_E_TYPEMISMATCH;
     }
     if (FAILED(hr)) {

@@ -88,7 +88,7 @@ HRESULT CPVPageT65Status::ReadLayoutData() {
     CVariant value;
     HRESULT hr = ReadAttribute(kOptionStatus, value);
     long options = 0;
-    if (SUCCEEDED(hr) && FAILED(Long32OfVariant(value.Get(), &options))) {
+    if (SUCCEEDED(hr) && FAILED(IntegerAnswerOfVariant(value.Get(), &options))) {
         hr = DISP_E_TYPEMISMATCH;
     }
     if (FAILED(hr)) {

@@ -27,15 +27,11 @@ void RenameUnswitchedPower(TripRecord& record, TripNaming naming) {
     }
 }
 
-CString TextOfVariant(const VARIANT& value) {
-    if (value.vt == VT_BSTR) {
-        return CString(value.bstrVal ? value.bstrVal : L"");
-    }
-    CVariant text;
-    if (FAILED(::VariantChangeType(text.Ptr(), const_cast<VARIANT*>(&value), 0, VT_BSTR))) {
-        return {};
-    }
-    return CString(text.Get().bstrVal ? text.Get().bstrVal : L"");
+// One dimension of bytes, as the device answers a "BYTEARRAY".
+bool IsByteArray(const VARIANT& value) {
+    const VARTYPE element = static_cast<VARTYPE>(value.vt & ~VT_ARRAY);
+    return (value.vt & VT_ARRAY) && (element == VT_UI1 || element == VT_I1) && value.parray &&
+           ::SafeArrayGetDim(value.parray) == 1;
 }
 
 } // namespace
@@ -47,9 +43,7 @@ long KeptTripCount(long deviceCount) {
 void DecodeTripRecord(TripRecord& record, const VARIANT& bytes) {
     record.code = 0;
     record.text.Empty();
-    const VARTYPE element = static_cast<VARTYPE>(bytes.vt & ~VT_ARRAY);
-    if (!(bytes.vt & VT_ARRAY) || (element != VT_UI1 && element != VT_I1) || !bytes.parray ||
-        ::SafeArrayGetDim(bytes.parray) != 1) {
+    if (!IsByteArray(bytes)) {
         return;
     }
     LONG lower = 0;
@@ -93,10 +87,12 @@ HRESULT ReadDeviceNumber(IVelquorInfo* info, long classId, long instance, long a
     CVariant read;
     const CBstr type(typeName);
     const HRESULT hr = info->ReadAttribute(classId, instance, attribute, type.Get(), 0, read.Put());
-    if (SUCCEEDED(hr)) {
-        (void)Long32OfVariant(read.Get(), value);
+    if (FAILED(hr)) {
+        return hr;
     }
-    return hr;
+    // A number of another type is no number: a status word read as 0 would show a state the device is
+    // not in.
+    return IntegerAnswerOfVariant(read.Get(), value);
 }
 
 HRESULT ReadTripRecords(IVelquorInfo* info, long count, TripNaming naming, TripRecordTable& records) {
@@ -114,6 +110,10 @@ HRESULT ReadTripRecords(IVelquorInfo* info, long count, TripNaming naming, TripR
         if (FAILED(hr)) {
             return hr;
         }
+        // A record that is no array of bytes, or a description that is no text, is unreadable.
+        if (!IsByteArray(bytes.Get())) {
+            return DISP_E_TYPEMISMATCH;
+        }
         DecodeTripRecord(record, bytes.Get());
         CVariant description;
         hr = info->ReadAttribute(TripHistory::kClass, n, TripHistory::kDescriptionAttribute, text.Get(), 0,
@@ -121,7 +121,10 @@ HRESULT ReadTripRecords(IVelquorInfo* info, long count, TripNaming naming, TripR
         if (FAILED(hr)) {
             return hr;
         }
-        record.description = TextOfVariant(description.Get());
+        if (description.Type() != VT_BSTR) {
+            return DISP_E_TYPEMISMATCH;
+        }
+        record.description = description.Get().bstrVal ? description.Get().bstrVal : L"";
         RenameUnswitchedPower(record, naming);
     }
     return hr;

@@ -29,7 +29,24 @@ DialogKind KindOf(HWND dialog) {
     return DialogKind::Other;
 }
 
+BOOL CALLBACK FindProgressWindow(HWND window, LPARAM found) {
+    if (::GetDlgItem(window, kProgressBar)) {
+        *reinterpret_cast<bool*>(found) = true;
+    }
+    return TRUE;
+}
+
 } // namespace
+
+bool WaitCursorShown() {
+    return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT);
+}
+
+bool ProgressWindowOpen() {
+    bool open = false;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindProgressWindow, reinterpret_cast<LPARAM>(&open));
+    return open;
+}
 
 CDialogSteps::CDialogSteps() {
     static const bool registered = [] {

@@ -45,4 +45,8 @@ private:
     HHOOK m_hook = nullptr;
 };
 
+// Whether the wait cursor or the progress window of a pass is still there.
+[[nodiscard]] bool WaitCursorShown();
+[[nodiscard]] bool ProgressWindowOpen();
+
 } // namespace vq::test

@@ -1,11 +1,15 @@
-// For every n, the n-th host call of a resolution fails: the host hears of success only when the device
-// and the project really hold the same values, and no progress window or wait cursor is left behind.
+// For every n, the n-th host call of the General page's resolution fails, from the host's request to
+// the page's report of the outcome: the host hears of success only when the device and the project
+// really hold the same values, and no progress window or wait cursor is left behind.
 #include "device/correlation/CorrelationIds.h"
-#include "device/params/PVVelquorParamAdapter.h"
 #include "host/core/CallLog.h"
+#include "host/objects/HostCorrelation.h"
 #include "host/simulator/CallRecorder.h"
-#include "include/host/IVelquorInfo.h"
-#include "tests/correlation/CorrelationFixture.h"
+#include "platform/classlib/owners/Variant.h"
+#include "tests/correlation/support/DialogSteps.h"
+#include "tests/pages/support/DevicePageTest.h"
+#include "tests/pages/support/PageClassIds.h"
+#include "tests/pages/support/ProductDll.h"
 
 namespace vq::test {
 namespace {
@@ -22,31 +26,35 @@ std::string CaseName(const testing::TestParamInfo<CChoiceCase>& info) {
            (info.param.family == Family::T61 ? "T61" : "T65");
 }
 
-// A host of its own for each run, so that no run starts from what an earlier one left.
+// A host of its own for each run, so that no run starts from what an earlier one left, with the
+// General page of the built DLL given its parent as the host gives it.
 struct CRun {
-    explicit CRun(Family family) : host(family) {
-        const auto info = QueryAs<IVelquorInfo>(&host.Module());
-        adapter = TComPtr<IPVVelquorParamAdapter>::Attach(new CPVVelquorParamAdapter(&page, info.Get()));
-        correlation = QueryAs<ICorrelateMdlExt>(&host.Module());
-        workflow = std::make_unique<CPVCorrelationWorkflow>(adapter.Get(), &window, correlation.Get());
+    CRun(Family family, HWND area) : host(family) {
+        host.SetInteractive(false);
+        TComPtr<IClassFactory> factory;
+        EXPECT_EQ(S_OK, CProductDll::Get().GetClassObject(kGeneral, IID_IClassFactory, factory.PutVoid()));
+        if (factory) {
+            EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, __uuidof(IPVChild), page.PutVoid()));
+        }
+        if (page) {
+            EXPECT_EQ(S_OK, page->Init(parent.Get()));
+            EXPECT_EQ(S_OK, QueryAs<IPVPanel>(page.Get())->Create(area));
+        }
     }
     ~CRun() {
-        workflow.reset();
-        adapter.Reset();
+        if (page) {
+            (void)QueryAs<IPVPanel>(page.Get())->Destroy();
+        }
     }
 
     CHostEnvironment host;
     TComPtr<CHostParent> parent = host.CreateParent();
-    CStandInPage page{parent.Get()};
-    CTestParent window;
-    TComPtr<IPVVelquorParamAdapter> adapter;
-    TComPtr<ICorrelateMdlExt> correlation;
-    std::unique_ptr<CPVCorrelationWorkflow> workflow;
+    TComPtr<IPVChild> page;
 };
 
-class FailingCallsTest : public CorrelationFixture, public testing::WithParamInterface<CChoiceCase> {
+class FailingCallsTest : public CDevicePageTest, public testing::WithParamInterface<CChoiceCase> {
 protected:
-    FailingCallsTest() : CorrelationFixture(GetParam().family) {}
+    FailingCallsTest() : CDevicePageTest(GetParam().family) {}
 };
 
 TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
@@ -54,7 +62,8 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
     unsigned successes = 0;
     unsigned failures = 0;
     for (unsigned n = 1;; ++n) {
-        CRun run(c.family);
+        CRun run(c.family, PageArea());
+        ASSERT_TRUE(run.page);
         ASSERT_EQ(S_OK, run.host.ChangeTarvelMode(kTarvelModeOnline));
         const ParameterDefinition* first = nullptr;
         for (const ParameterDefinition& d : run.host.Starter().Family().parameters) {
@@ -73,7 +82,8 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
         }
         run.host.Log().Clear();
         run.host.Log().FailCall(n, kResultInjectedFailure, FailMode::Once);
-        (void)run.workflow->ResolveAndReport();
+        // The host's request, through the sink that the page advised at Init.
+        (void)run.host.Module().Correlation().FireGetAndResolveDifferences();
         run.host.Log().ClearFailure();
 
         bool injected = false;
@@ -91,9 +101,8 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
             }
         }
         CVariant setup;
-        const bool setUp =
-            run.host.Starter().GetCommittedExtendedProperty(CPVCorrelationWorkflow::kSetupProperty, setup) &&
-            setup.Type() == VT_BSTR && std::wstring(setup.Get().bstrVal) == L"TRUE";
+        const bool setUp = run.host.Starter().GetCommittedExtendedProperty(L"VelquorSetup", setup) &&
+                           setup.Type() == VT_BSTR && std::wstring(setup.Get().bstrVal) == L"TRUE";
         if (reportedSuccess) {
             ++successes;
             EXPECT_TRUE(equal) << "call " << n << ": success reported, but the sides differ";
@@ -107,7 +116,6 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
                 EXPECT_FALSE(setUp) << "call " << n << ": a failure reported, yet the project is set up";
             }
         }
-        EXPECT_FALSE(run.workflow->HasStatusDialog()) << "call " << n;
         EXPECT_FALSE(ProgressWindowOpen()) << "call " << n;
         EXPECT_FALSE(WaitCursorShown()) << "call " << n;
         if (!injected) {
@@ -124,7 +132,9 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, FailingCallsTest,
                          testing::Values(CChoiceCase{Choice::Upload, Family::T61},
-                                         CChoiceCase{Choice::Download, Family::T61}),
+                                         CChoiceCase{Choice::Download, Family::T61},
+                                         CChoiceCase{Choice::Upload, Family::T65},
+                                         CChoiceCase{Choice::Download, Family::T65}),
                          CaseName);
 
 } // namespace
