@@ -62,16 +62,11 @@ protected:
         return text;
     }
 
-    template <class TFace> TFace* Face(IUnknown* element) {
-        TFace* face = nullptr;
-        EXPECT_EQ(S_OK, element->QueryInterface(__uuidof(TFace), reinterpret_cast<void**>(&face)));
-        return face;
-    }
-    // The cell's row and column spans.
+    // The cell's row and column spans, as its grid-item face answers them.
     std::pair<int, int> Spans(IRawElementProviderSimple* cell) {
-        IGridItemProvider* item = Face<IGridItemProvider>(cell);
+        IGridItemProvider* item = nullptr;
         std::pair<int, int> spans{0, 0};
-        if (item) {
+        if (SUCCEEDED(cell->QueryInterface(__uuidof(IGridItemProvider), reinterpret_cast<void**>(&item)))) {
             EXPECT_EQ(S_OK, item->get_RowSpan(&spans.first));
             EXPECT_EQ(S_OK, item->get_ColumnSpan(&spans.second));
             item->Release();
@@ -115,7 +110,8 @@ TEST_F(ProviderTest, CellsAnswerValueSpanAndNavigation) {
     const CString start = L"<SpanStartCell><Row>1</Row><Column>2</Column></SpanStartCell>";
     for (IRawElementProviderSimple* covered : {first, inside}) {
         EXPECT_EQ(std::make_pair(2, 2), Spans(covered));
-        EXPECT_NE(-1, Text(covered, uia::kPropItemStatus).Find(start)) << std::wstring(Text(covered, uia::kPropItemStatus).GetString());
+        EXPECT_NE(-1, Text(covered, uia::kPropItemStatus).Find(start))
+            << std::wstring(Text(covered, uia::kPropItemStatus).GetString());
     }
     EXPECT_EQ(std::make_pair(1, 1), Spans(item));
     EXPECT_EQ(-1, Text(item, uia::kPropItemStatus).Find(L"SpanStartCell"));
@@ -278,8 +274,8 @@ TEST_F(ProviderTest, TextsInTheItemStatusAreEscaped) {
     IRawElementProviderSimple* item = nullptr;
     ASSERT_EQ(S_OK, m_root->GetItem(1, 1, &item));
     const CString status = Text(item, uia::kPropItemStatus);
-    EXPECT_NE(-1,
-              status.Find(L"<DecoratorStatus>&lt;b&gt;R&amp;D&lt;/b&gt; &quot;x&quot; &apos;y&apos;</DecoratorStatus></UIA>"))
+    EXPECT_NE(-1, status.Find(L"<DecoratorStatus>&lt;b&gt;R&amp;D&lt;/b&gt; &quot;x&quot; "
+                              L"&apos;y&apos;</DecoratorStatus></UIA>"))
         << std::wstring(status.GetString());
     item->Release();
 }
