@@ -469,20 +469,29 @@ int AF_CGXGridCellProvider::GetColumnSpan() {
     return Span(false);
 }
 
+// A dead cell may have outlived its row, so it answers before it asks the row anything.
 HRESULT AF_CGXGridCellProvider::get_Row(int* row) {
     if (!row) {
         return E_INVALIDARG;
     }
+    *row = 0;
+    if (HRESULT hr = CheckAlive(); FAILED(hr)) {
+        return hr;
+    }
     *row = m_rowProvider->GetOwnId();
-    return CheckAlive();
+    return S_OK;
 }
 
 HRESULT AF_CGXGridCellProvider::get_Column(int* column) {
     if (!column) {
         return E_INVALIDARG;
     }
+    *column = 0;
+    if (HRESULT hr = CheckAlive(); FAILED(hr)) {
+        return hr;
+    }
     *column = m_ownId;
-    return CheckAlive();
+    return S_OK;
 }
 
 HRESULT AF_CGXGridCellProvider::get_ContainingGrid(IRawElementProviderSimple** grid) {

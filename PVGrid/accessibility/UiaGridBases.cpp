@@ -4,6 +4,34 @@
 
 namespace {
 
+// Text as XML character data: a cell's text or a decorator's cannot end or open an element.
+CString EscapeXmlText(LPCWSTR text) {
+    CString escaped;
+    for (const wchar_t* c = text ? text : L""; *c; ++c) {
+        switch (*c) {
+        case L'&':
+            escaped += L"&amp;";
+            break;
+        case L'<':
+            escaped += L"&lt;";
+            break;
+        case L'>':
+            escaped += L"&gt;";
+            break;
+        case L'"':
+            escaped += L"&quot;";
+            break;
+        case L'\'':
+            escaped += L"&apos;";
+            break;
+        default:
+            escaped += *c;
+            break;
+        }
+    }
+    return escaped;
+}
+
 template <class TFace> bool Answer(TFace* face, UIA_AProvider* self, void** out) {
     *out = face;
     self->AddRef();
@@ -367,7 +395,7 @@ void UIA_CBaseUtilXml::EndElement() {
 
 void UIA_CBaseUtilXml::AddElement(LPCWSTR name, LPCWSTR text) {
     StartElement(name);
-    m_text += text;
+    m_text += EscapeXmlText(text);
     EndElement();
 }
 

@@ -131,7 +131,7 @@ protected:
     BOOL m_columnHeaders;
 };
 
-// The small XML texts of the item-status property. Texts are written without escaping.
+// The small XML texts of the item-status property. Element texts are escaped; names are ours.
 class UIA_CBaseUtilXml {
 public:
     void StartElement(LPCWSTR name);

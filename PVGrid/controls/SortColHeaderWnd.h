@@ -1,5 +1,5 @@
-// A column header that sorts the grid's data rows by its column when it is double-clicked; a second
-// double click on the same column reverses the order. No grid of ours registers one by default.
+// The kind of column header that sorts: the grid hands it the double clicks on its cells. No grid
+// of ours registers one; a grid that does derives its own and says what a double click does.
 #pragma once
 
 #include "platform/gridkit/controls/GXStatic.h"
@@ -7,15 +7,8 @@
 class CPVSortColHeaderWnd : public CGXHeader {
     GX_DECLARE_CONTROL(CPVSortColHeaderWnd)
 public:
-    explicit CPVSortColHeaderWnd(CGXGridCore* grid);
+    explicit CPVSortColHeaderWnd(CGXGridCore* grid) : CGXHeader(grid) {}
 
-    // The grid's answer to a double click on the header cell (row, col): TRUE once it sorted.
-    virtual BOOL OnHeaderDblClk(ROWCOL row, ROWCOL col);
-
-    [[nodiscard]] ROWCOL SortedCol() const { return m_sortedCol; }
-    [[nodiscard]] BOOL IsDescending() const { return m_descending; }
-
-private:
-    ROWCOL m_sortedCol = GX_INVALID;
-    BOOL m_descending = FALSE;
+    // The grid's answer to a double click on the header cell (row, col).
+    virtual BOOL OnHeaderDblClk(ROWCOL row, ROWCOL col) = 0;
 };

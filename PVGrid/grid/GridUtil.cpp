@@ -1,5 +1,6 @@
 #include "PVGrid/grid/GridUtil.h"
 
+#include "platform/classlib/Clipboard.h"
 #include "platform/gridkit/controls/GXControl.h"
 #include "platform/gridkit/core/GXGridCore.h"
 
@@ -34,12 +35,7 @@ HRESULT GetPasteText(CGXGridCore* grid, CWnd* window, const CGXStyle& style, CGX
     if (openHere && !::OpenClipboard(window ? window->m_hWnd : nullptr)) {
         return E_FAIL;
     }
-    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
-            text = chars;
-            ::GlobalUnlock(data);
-        }
-    }
+    (void)GetClipboardUnicodeText(text); // no text on the clipboard pastes nothing
     if (openHere) {
         ::CloseClipboard();
     }

@@ -509,7 +509,7 @@ void CGridWnd::OnCanceledEditing(ROWCOL row, ROWCOL col) {
     CGridWndEx::OnCanceledEditing(row, col);
 }
 
-// Only a grid that registers a sorting header sorts; on the others header double clicks reach the kit.
+// A header double click goes to a sorting header where a grid registered one, else to the kit.
 BOOL CGridWnd::OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) {
     if (row <= GetHeaderRows()) {
         if (CGXControl* header = GetControl(row, col);

@@ -14,8 +14,17 @@
 
 #include <utility>
 
+// The window keeps the root it hands out, so that WM_DESTROY can tell it and every element under
+// it that the grid is gone; a window has one root, and a window that is gone has none.
 UIA_IProvider* CGridWndEx::CreateRootProvider() {
-    return CreateGridRootProvider(this);
+    if (!m_hWnd) {
+        return nullptr;
+    }
+    if (!m_pRootProvider) {
+        m_pRootProvider = CreateGridRootProvider(this);
+    }
+    m_pRootProvider->AddRef();
+    return m_pRootProvider;
 }
 
 void CGridWndEx::OnGridInitialUpdate() {

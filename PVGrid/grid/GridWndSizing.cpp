@@ -167,10 +167,7 @@ void CGridWnd::StoreMoveDataRows(const CGXRange& sortRange, const CDWordArray& r
     }
     const ROWCOL count = static_cast<ROWCOL>(rowIndex.GetSize());
     CUpdateLock lock(this);
-    std::vector<int> heights;
-    heights.reserve(count);
-    for (ROWCOL i = 0; i < count; ++i) {
-        const ROWCOL row = sortRange.top + i;
+    for (ROWCOL row = sortRange.top; row < sortRange.top + count; ++row) {
         for (ROWCOL col = 0; col <= GetColCount(); ++col) {
             CGXRange covered;
             if (GetCoveredCellsRowCol(row, col, covered) &&
@@ -178,7 +175,6 @@ void CGridWnd::StoreMoveDataRows(const CGXRange& sortRange, const CDWordArray& r
                 QEV_LOG_ERROR(L"Error: Failed to reset all cell coverings");
             }
         }
-        heights.push_back(GetRowHeight(row));
     }
     for (ROWCOL i = 0; i < count; ++i) {
         const ROWCOL source = sortRange.top + rowIndex[static_cast<INT_PTR>(i)];
@@ -197,12 +193,8 @@ void CGridWnd::StoreMoveDataRows(const CGXRange& sortRange, const CDWordArray& r
                 QEV_LOG_ERROR(L"Error: Failed to update cell's row/col info");
             }
         }
-        const int rowHeight = heights[rowIndex[static_cast<INT_PTR>(i)]];
-        if (rowHeight < 0) {
-            QEV_LOG_ERROR(L"Error: Invalid row height");
-        } else if (!SetRowHeight(destination, destination, rowHeight, nullptr, kUpdateNow)) {
-            QEV_LOG_ERROR(L"Error: Failed to update row height");
-        }
     }
+    // The kit's move carries each row's height and hidden state with its styles; setting the
+    // heights here as well would move them twice.
     CGridWndEx::StoreMoveDataRows(sortRange, rowIndex);
 }

@@ -1,6 +1,6 @@
 // A grid window that could hand UI Automation a root provider. The providers stay unconnected:
-// WM_GETOBJECT is answered with 0, and a provider that someone stored is made dead and released
-// when the window goes.
+// WM_GETOBJECT is answered with 0. The root that the window handed out is kept, made dead and
+// released when the window goes.
 #pragma once
 
 #include "PVGrid/accessibility/UiaProvider.h"
@@ -12,7 +12,7 @@ public:
     UIA_SBaseWnd() = default;
     ~UIA_SBaseWnd() override { DropRootProvider(); }
 
-    // A new root provider for this grid, with one reference for the caller.
+    // The window's root provider, made on first use and kept; one reference for the caller.
     [[nodiscard]] virtual UIA_IProvider* CreateRootProvider() = 0;
 
 protected:

@@ -1,30 +1,12 @@
 #include "pvconfigcomponents/edits/ValidateEdit.h"
 
+#include "platform/classlib/Clipboard.h"
+
 #include <string>
 
 namespace {
 
 constexpr UINT kSelectAll = 1; // Ctrl+A
-
-// The clipboard's Unicode text, read no further than its memory block reaches.
-[[nodiscard]] bool ReadClipboardText(std::wstring& text) {
-    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
-    if (!data) {
-        return false;
-    }
-    const auto* locked = static_cast<const wchar_t*>(::GlobalLock(data));
-    if (!locked) {
-        return false;
-    }
-    const size_t capacity = ::GlobalSize(data) / sizeof(wchar_t);
-    size_t length = 0;
-    while (length < capacity && locked[length] != L'\0') {
-        ++length;
-    }
-    text.assign(locked, length);
-    ::GlobalUnlock(data);
-    return true;
-}
 
 } // namespace
 
@@ -94,8 +76,8 @@ void CValidateEdit::OnPaste() {
         Default();
         return;
     }
-    std::wstring pasted;
-    const bool hasText = ::IsClipboardFormatAvailable(CF_UNICODETEXT) && ReadClipboardText(pasted);
+    CString pasted;
+    const bool hasText = ::IsClipboardFormatAvailable(CF_UNICODETEXT) && GetClipboardUnicodeText(pasted);
     if (openedHere) {
         ::CloseClipboard();
     }
@@ -112,7 +94,7 @@ void CValidateEdit::OnPaste() {
     const std::wstring& text = current.str();
     const size_t first = std::min<size_t>(start, text.size());
     const size_t last = std::min<size_t>(std::max(start, end), text.size());
-    const CString newText(text.substr(0, first) + pasted + text.substr(last));
+    const CString newText(text.substr(0, first) + pasted.str() + text.substr(last));
 
     CString insert(pasted);
     if (FAILED(ValidateInsertText(newText, insert))) {

@@ -66,10 +66,18 @@ bool ValueExists(const std::wstring& key, const wchar_t* name) {
            ERROR_SUCCESS;
 }
 
-std::wstring ClsidKey(REFCLSID clsid) {
+std::wstring ClsidText(REFCLSID clsid) {
     wchar_t text[64] = {};
     ::StringFromGUID2(clsid, text, 64);
-    return std::wstring(L"CLSID\\") + text;
+    return text;
+}
+
+std::wstring ClsidKey(const std::wstring& clsidText) {
+    return L"CLSID\\" + clsidText;
+}
+
+std::wstring ClsidKey(REFCLSID clsid) {
+    return ClsidKey(ClsidText(clsid));
 }
 
 std::wstring LongPath(const std::wstring& path) {
@@ -78,32 +86,64 @@ std::wstring LongPath(const std::wstring& path) {
     return length > 0 && length <= MAX_PATH ? std::wstring(buffer) : path;
 }
 
+struct CPageKey {
+    std::wstring clsid; // in registry form, {XXXXXXXX-...}
+    std::wstring name;
+};
+
+// Each page's key holds its name, and its InProcServer32 key the DLL's path and no threading model.
+void ExpectRegistered(const std::vector<CPageKey>& pages, const std::wstring& dll) {
+    for (const CPageKey& page : pages) {
+        const std::wstring key = ClsidKey(page.clsid);
+        std::wstring value;
+        ASSERT_TRUE(ReadDefault(key, &value)) << key;
+        EXPECT_EQ(value, page.name);
+        ASSERT_TRUE(ReadDefault(key + L"\\InProcServer32", &value)) << key;
+        EXPECT_EQ(::lstrcmpiW(LongPath(value).c_str(), LongPath(dll).c_str()), 0) << value;
+        EXPECT_FALSE(ValueExists(key + L"\\InProcServer32", L"ThreadingModel")) << key;
+    }
+}
+
+void ExpectUnregistered(const std::vector<CPageKey>& pages) {
+    for (const CPageKey& page : pages) {
+        EXPECT_FALSE(KeyExists(ClsidKey(page.clsid))) << page.clsid;
+    }
+}
+
 TEST(ProductDllTest, Regsvr32RegistersAndUnregistersTheProduct) {
-    const std::wstring product = Quoted(DistFile(L"PVVelquorT61E.dll"));
-    EXPECT_EQ(RunRegsvr32(product), 0u);
-    EXPECT_EQ(RunRegsvr32(L"/u " + product), 0u);
+    // The fifteen pages, as the host looks for them.
+    const std::vector<CPageKey> pages = {
+        {L"{EF73BE14-0AA0-4787-84DB-A71212308CB9}", L"CPVPageT61Status Page"},
+        {L"{E9836DD8-BFE2-4BA8-931C-ADC221BDBB85}", L"CPVPageT61TagConfiguration Page"},
+        {L"{7550E445-D335-4D81-8D95-F0EEA643D06F}", L"CPVPageT65FaultConfig Page"},
+        {L"{C1D40431-1BAE-4DB8-9FAD-51A26ECDE5F6}", L"CPVPageT65SpeedLimits Page"},
+        {L"{F581ADAB-2CE6-4756-9FFC-EA2D46A18F8C}", L"CPVPageT65Status Page"},
+        {L"{C2EFCC0B-794F-4F5F-9C58-895D5B6B2204}", L"CPVPageT65TagConfiguration Page"},
+        {L"{E3074163-13C0-4CD0-B721-1CA20E12770A}", L"CPVPageT6xFaultStatus Page"},
+        {L"{6E5CF149-4AF9-4B64-9F06-A0CF95841EAE}", L"CPVPanelParameterConfig2 Page"},
+        {L"{D7266884-DE0A-40B7-8E1D-B41BCA6ADAA5}", L"PVPageGeneralVelquor Page"},
+        {L"{0A53C5D0-1FE8-41D2-A26B-AF1014FCE473}", L"CPVPageT61FaultConfig Page"},
+        {L"{3610E042-F61A-4646-9EAC-88B1A9A0DE9D}", L"CPVPageT61MotorProtection Page"},
+        {L"{C05D8663-34A3-45D8-9969-812853BED212}", L"CPVPageT65MotorProtection Page"},
+        {L"{C2671EA4-BBFF-45E1-926A-19E1F8C174B9}", L"CPVPageT65Starting Page"},
+        {L"{9E432883-CB54-42C7-9E8D-63D2EECEF6CB}", L"CPVPageT65Stopping Page"},
+        {L"{C6309204-09EC-4B03-A0B1-A56F7C57DD04}", L"CPVPageUserIO Page"},
+    };
+    const std::wstring product = DistFile(L"PVVelquorT61E.dll");
+    ASSERT_EQ(RunRegsvr32(Quoted(product)), 0u);
+    ExpectRegistered(pages, product);
+    EXPECT_EQ(RunRegsvr32(L"/u " + Quoted(product)), 0u);
+    ExpectUnregistered(pages);
 }
 
 TEST(ProductDllTest, Regsvr32WritesAndRemovesThePageKeys) {
     const std::wstring dll = TestPagesDir() + L"PVTestPages.dll";
-    struct Page {
-        const CLSID* clsid;
-        const wchar_t* name;
-    };
-    const Page pages[] = {{&CLSID_TestPeriodicPage, kTestPeriodicPageName},
-                          {&CLSID_TestEnumPage, kTestEnumPageName},
-                          {&CLSID_TestPlainPage, kTestPlainPageName}};
+    const std::vector<CPageKey> pages = {{ClsidText(CLSID_TestPeriodicPage), kTestPeriodicPageName},
+                                         {ClsidText(CLSID_TestEnumPage), kTestEnumPageName},
+                                         {ClsidText(CLSID_TestPlainPage), kTestPlainPageName}};
 
     ASSERT_EQ(RunRegsvr32(Quoted(dll)), 0u);
-    for (const Page& page : pages) {
-        const std::wstring key = ClsidKey(*page.clsid);
-        std::wstring value;
-        ASSERT_TRUE(ReadDefault(key, &value)) << key;
-        EXPECT_EQ(value, page.name);
-        ASSERT_TRUE(ReadDefault(key + L"\\InProcServer32", &value));
-        EXPECT_EQ(::lstrcmpiW(LongPath(value).c_str(), LongPath(dll).c_str()), 0) << value;
-        EXPECT_FALSE(ValueExists(key + L"\\InProcServer32", L"ThreadingModel"));
-    }
+    ExpectRegistered(pages, dll);
 
     // Unregistering deletes whatever lies below a page's key.
     HKEY deeper = nullptr;
@@ -114,9 +154,7 @@ TEST(ProductDllTest, Regsvr32WritesAndRemovesThePageKeys) {
     ::RegCloseKey(deeper);
 
     EXPECT_EQ(RunRegsvr32(L"/u " + Quoted(dll)), 0u);
-    for (const Page& page : pages) {
-        EXPECT_FALSE(KeyExists(ClsidKey(*page.clsid)));
-    }
+    ExpectUnregistered(pages);
     // Keys that are already gone are what unregistering wants.
     EXPECT_EQ(RunRegsvr32(L"/u " + Quoted(dll)), 0u);
 }

@@ -63,15 +63,22 @@ TEST(Axis, VisibleCountsSkipHiddenLines) {
     EXPECT_EQ(axis.GetNthVisible(8), GX_INVALID);
 }
 
-TEST(Axis, MovedLinesTakeTheirSizes) {
+TEST(Axis, ReorderedLinesTakeTheirSizesAndHiddenStates) {
     CGXAxis axis;
     axis.SetCount(4, 10);
     axis.SetSize(1, 11);
     axis.SetSize(2, 12);
-    axis.MoveLines(1, 1, 3);
+    axis.HideLine(3, true);
+    // Lines 1 to 3 become the old 2, 3 and 1.
+    axis.ReorderLines(1, {1, 2, 0});
     EXPECT_EQ(axis.GetSize(1), 12);
+    EXPECT_TRUE(axis.IsHidden(2));
+    EXPECT_EQ(axis.GetShownSize(2), 10);
     EXPECT_EQ(axis.GetSize(3), 11);
-    EXPECT_EQ(axis.GetOffset(4), axis.GetSize(0) + 12 + 10 + 11);
+    EXPECT_EQ(axis.GetOffset(4), axis.GetSize(0) + 12 + 0 + 11);
+    // An offset beyond the lines given changes nothing.
+    axis.ReorderLines(1, {0, 5});
+    EXPECT_EQ(axis.GetSize(1), 12);
 }
 
 } // namespace

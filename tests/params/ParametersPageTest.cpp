@@ -4,6 +4,7 @@
 #include "tests/pages/support/DevicePageTest.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vq::test {
 namespace {
@@ -62,6 +63,26 @@ protected:
             ::SendMessageW(KeyTarget(), WM_CHAR, *c, 1);
         }
     }
+    // How often each parameter's current value was read since the last ClearCalls.
+    [[nodiscard]] std::map<std::wstring, int> CurrentValueReads() const {
+        std::map<std::wstring, int> reads;
+        for (const CCallRecord& record : m_host.State()->Log().Records()) {
+            if (record.object == kDeviceObject && record.operation == L"GetCurrentValue") {
+                ++reads[record.arguments];
+            }
+        }
+        return reads;
+    }
+    // The group names in the host's order.
+    [[nodiscard]] std::vector<std::wstring> HostGroups() {
+        std::vector<std::wstring> names;
+        for (long group = 0; group < Starter().GroupCount(); ++group) {
+            std::wstring name;
+            EXPECT_TRUE(Starter().GetGroupName(group, name).Succeeded()) << group;
+            names.push_back(name);
+        }
+        return names;
+    }
 };
 
 TEST_F(ParametersPageTest, TheGroupListFollowsTheHostAndAChoiceWritesNothing) {
@@ -71,19 +92,38 @@ TEST_F(ParametersPageTest, TheGroupListFollowsTheHostAndAChoiceWritesNothing) {
     ASSERT_NE(Item(IDC_PARAMETERS_GRID), nullptr);
     const std::vector<std::wstring> groups = ListTexts(IDC_PARAMETERS_GROUP);
     ASSERT_GT(groups.size(), 1U);
+    EXPECT_EQ(groups, HostGroups());
     EXPECT_EQ(Selection(IDC_PARAMETERS_GROUP), 0);
+    // Chosen with the arrow key in the closed list, which reads no group list as opening it does.
+    // The adapter keeps a group's members once it has them, but asks the host for its name each time.
     ClearCalls();
-    Choose(IDC_PARAMETERS_GROUP, 1);
+    ::SendMessageW(Item(IDC_PARAMETERS_GROUP), WM_KEYDOWN, VK_DOWN, 1);
     EXPECT_EQ(SelectedText(IDC_PARAMETERS_GROUP), groups[1]);
-    EXPECT_EQ(HostCalls(L"GetGroupMembers", L"VelquorInfo"), 1U)
-        << "the group is read once for the whole filter run";
+    EXPECT_EQ(HostCalls(L"GetGroupName", L"VelquorInfo"), 1U)
+        << "the group is read once for the whole filter run, not once a row";
+    Choose(IDC_PARAMETERS_GROUP, 2);
+    EXPECT_EQ(SelectedText(IDC_PARAMETERS_GROUP), groups[2]);
     EXPECT_TRUE(Writes().empty());
     EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
 }
 
 TEST_F(ParametersPageTest, OfflineTheGridIsReadOnceAtActivationAndTheTimerDoesNotRun) {
+    ClearCalls();
     Open();
-    EXPECT_FALSE(Tick());
+    // At each activation, the first and one after leaving the page.
+    for (int activation = 1; activation <= 2; ++activation) {
+        SCOPED_TRACE(activation);
+        const std::map<std::wstring, int> reads = CurrentValueReads();
+        EXPECT_FALSE(reads.empty());
+        for (const auto& [parameter, count] : reads) {
+            EXPECT_EQ(count, 1) << "parameter " << parameter;
+        }
+        ClearCalls();
+        EXPECT_FALSE(Tick());
+        ASSERT_EQ(m_page->OnDeactivate(), S_OK);
+        ClearCalls();
+        ASSERT_EQ(m_page->OnActivate(), S_OK);
+    }
 }
 
 TEST_F(ParametersPageTest, ATypedValueEnablesSetWhichWritesThatParameterAlone) {

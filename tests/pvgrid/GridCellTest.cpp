@@ -174,6 +174,33 @@ TEST_F(GridTest, RowMovesKeepCellsOnTheirRowsAndBadIndexArraysAreRefused) {
     }
 }
 
+// The kit's row move and a sort that hands the grid the new order both carry each row's height
+// and hidden state with it, once.
+TEST_F(GridTest, MovedRowsTakeTheirHeightsAndHiddenStateOnce) {
+    ASSERT_TRUE(m_grid.SetRowHeight(1, 1, 20));
+    ASSERT_TRUE(m_grid.SetRowHeight(2, 2, 40));
+    ASSERT_TRUE(m_grid.MoveRows(1, 1, 2));
+    EXPECT_EQ(40, m_grid.GetRowHeight(1));
+    EXPECT_EQ(20, m_grid.GetRowHeight(2));
+    ULONG row = 0;
+    ULONG col = 0;
+    m_grid.GetCellAt(0)->GetRowCol(&row, &col);
+    EXPECT_EQ(2u, row);
+    EXPECT_EQ(CString(L"42"), m_grid.GetValueRowCol(2, 1));
+
+    ASSERT_TRUE(m_grid.HideRows(2, 2, TRUE, kUpdateNow));
+    CDWordArray swap;
+    swap.Add(1);
+    swap.Add(0);
+    m_grid.StoreMoveDataRows(CGXRange().SetRows(1, 2), swap);
+    EXPECT_TRUE(m_grid.IsRowHidden(1));
+    EXPECT_FALSE(m_grid.IsRowHidden(2));
+    m_grid.HideRows(1, 1, FALSE, kUpdateNow);
+    EXPECT_EQ(20, m_grid.GetRowHeight(1));
+    EXPECT_EQ(40, m_grid.GetRowHeight(2));
+    EXPECT_EQ(CString(L"42"), m_grid.GetValueRowCol(1, 1));
+}
+
 TEST_F(GridTest, NestedUpdateLocksRedrawOnceWhenTheOuterEnds) {
     m_grid.redraws = 0;
     {

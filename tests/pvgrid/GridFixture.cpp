@@ -5,8 +5,11 @@
 #include "pvconfigcomponents/prompts/PromptInfo.h"
 #include "PVGrid/cells/DataCells.h"
 #include "PVGrid/cells/TextCells.h"
-#include "PVGrid/controls/SortColHeaderWnd.h"
 #include "PVGrid/grid/CellControlIds.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <numeric>
 
 HRESULT CTestValue::GetValueText(CString& out, int, CPromptInfo*) {
     if (SUCCEEDED(readResult)) {
@@ -118,10 +121,36 @@ CControlGrid::~CControlGrid() {
     }
 }
 
+BOOL CSortingHeader::OnHeaderDblClk(ROWCOL, ROWCOL col) {
+    const ROWCOL first = m_pGrid->GetHeaderRows() + 1;
+    const ROWCOL count = m_pGrid->GetRowCount() - m_pGrid->GetHeaderRows();
+    if (count == 0) {
+        return FALSE;
+    }
+    std::vector<double> numbers;
+    for (ROWCOL row = first; row < first + count; ++row) {
+        numbers.push_back(std::wcstod(m_pGrid->GetValueRowCol(row, col).GetString(), nullptr));
+    }
+    std::vector<DWORD> order(count);
+    std::iota(order.begin(), order.end(), DWORD{0});
+    m_ascending = !m_ascending;
+    std::stable_sort(order.begin(), order.end(), [&](DWORD a, DWORD b) {
+        return m_ascending ? numbers[a] < numbers[b] : numbers[b] < numbers[a];
+    });
+    CDWordArray index;
+    for (DWORD offset : order) {
+        index.Add(offset);
+    }
+    m_pGrid->ResetCurrentCell(kUpdateNone);
+    m_pGrid->StoreMoveDataRows(CGXRange().SetRows(first, first + count - 1), index);
+    m_pGrid->Redraw(kUpdateNow);
+    return TRUE;
+}
+
 HRESULT CControlGrid::RegisterCellTypes() {
     const HRESULT hr = CPVDataGrid::RegisterCellTypes();
     if (SUCCEEDED(hr)) {
-        RegisterOwnedControl(kCtrlSortHeader, new CPVSortColHeaderWnd(this));
+        RegisterOwnedControl(kCtrlSortHeader, new CSortingHeader(this));
     }
     return hr;
 }

@@ -3,6 +3,7 @@
 
 #include "pvconfigcomponents/values/PVGetSetValue.h"
 #include "PVGrid/cells/DataCells.h"
+#include "PVGrid/controls/SortColHeaderWnd.h"
 #include "PVGrid/grid/PVDataGrid.h"
 #include "tests/support/QevLogCapture.h"
 
@@ -67,6 +68,17 @@ public:
 
     std::vector<CTestValue*> values;
     int redraws = 0;
+};
+
+// A header that sorts the data rows by its column's numbers on a double click, the other way round
+// on the next, handing the grid the new order as a sort does.
+class CSortingHeader : public CPVSortColHeaderWnd {
+public:
+    using CPVSortColHeaderWnd::CPVSortColHeaderWnd;
+    BOOL OnHeaderDblClk(ROWCOL row, ROWCOL col) override;
+
+private:
+    bool m_ascending = false;
 };
 
 // One column per control that no cell kind names, three data rows each; the header cells of the

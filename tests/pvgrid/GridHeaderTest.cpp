@@ -5,7 +5,6 @@
 #include "platform/gridkit/core/GXGridCore.h"
 #include "PVGrid/cells/Cell.h"
 #include "PVGrid/controls/HeaderControls.h"
-#include "PVGrid/controls/SortColHeaderWnd.h"
 #include "PVGrid/grid/CellControlIds.h"
 #include "tests/pvgrid/GridFixture.h"
 #include "tests/support/DrawnCell.h"

@@ -5,6 +5,7 @@
 #include "PVGrid/accessibility/GridProviders.h"
 #include "PVGrid/accessibility/UiaIds.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -42,10 +43,13 @@ protected:
     void SetUp() override {
         GridTest::SetUp();
         m_previous = SetUiaCoreForTesting(&m_core);
-        m_root = static_cast<AF_CGxGridCoreProvider*>(CreateGridRootProvider(&m_grid));
+        m_root = static_cast<AF_CGxGridCoreProvider*>(m_grid.CreateRootProvider());
+        ASSERT_NE(nullptr, m_root);
     }
     void TearDown() override {
-        m_root->Release();
+        if (m_root) {
+            m_root->Release();
+        }
         SetUiaCoreForTesting(m_previous);
         GridTest::TearDown();
     }
@@ -56,6 +60,18 @@ protected:
         CString text = value.vt == VT_BSTR ? CString(value.bstrVal) : CString();
         ::VariantClear(&value);
         return text;
+    }
+
+    // The cell's row and column spans, as its grid-item face answers them.
+    std::pair<int, int> Spans(IRawElementProviderSimple* cell) {
+        IGridItemProvider* item = nullptr;
+        std::pair<int, int> spans{0, 0};
+        if (SUCCEEDED(cell->QueryInterface(__uuidof(IGridItemProvider), reinterpret_cast<void**>(&item)))) {
+            EXPECT_EQ(S_OK, item->get_RowSpan(&spans.first));
+            EXPECT_EQ(S_OK, item->get_ColumnSpan(&spans.second));
+            item->Release();
+        }
+        return spans;
     }
 
     CFakeCore m_core;
@@ -83,6 +99,31 @@ TEST_F(ProviderTest, CellsAnswerValueSpanAndNavigation) {
     EXPECT_STREQ(L"42", text);
     ::SysFreeString(text);
     value->Release();
+
+    // Rows 1 and 2 of columns 2 and 3 make one cell; every cell of it spans the visible rows and
+    // columns of the range and names its first cell, a cell on its own spans itself.
+    ASSERT_TRUE(m_grid.SetCoveredCellsRowCol(1, 2, 2, 3));
+    IRawElementProviderSimple* first = nullptr;
+    ASSERT_EQ(S_OK, m_root->GetItem(1, 2, &first));
+    IRawElementProviderSimple* inside = nullptr;
+    ASSERT_EQ(S_OK, m_root->GetItem(1, 3, &inside));
+    const CString start = L"<SpanStartCell><Row>1</Row><Column>2</Column></SpanStartCell>";
+    for (IRawElementProviderSimple* covered : {first, inside}) {
+        EXPECT_EQ(std::make_pair(2, 2), Spans(covered));
+        EXPECT_NE(-1, Text(covered, uia::kPropItemStatus).Find(start))
+            << std::wstring(Text(covered, uia::kPropItemStatus).GetString());
+    }
+    EXPECT_EQ(std::make_pair(1, 1), Spans(item));
+    EXPECT_EQ(-1, Text(item, uia::kPropItemStatus).Find(L"SpanStartCell"));
+    // A hidden row of the range is not spanned; a range of one visible cell names no first cell.
+    m_grid.HideRows(2, 2, TRUE, kUpdateNow);
+    EXPECT_EQ(std::make_pair(1, 2), Spans(first));
+    m_grid.HideCols(3, 3, TRUE, kUpdateNow);
+    EXPECT_EQ(std::make_pair(1, 1), Spans(first));
+    EXPECT_EQ(-1, Text(first, uia::kPropItemStatus).Find(L"SpanStartCell"));
+    m_grid.HideCols(3, 3, FALSE, kUpdateNow);
+    inside->Release();
+    first->Release();
 
     IRawElementProviderFragment* fragment = nullptr;
     ASSERT_EQ(S_OK, item->QueryInterface(__uuidof(IRawElementProviderFragment),
@@ -130,6 +171,112 @@ TEST_F(ProviderTest, ADeadRootMakesItsCachedChildrenDead) {
     ASSERT_EQ(S_OK, item->QueryInterface(__uuidof(IValueProvider), reinterpret_cast<void**>(&value)));
     EXPECT_EQ(uia::kUiaElementNotAvailable, value->get_Value(&text));
     value->Release();
+    item->Release();
+}
+
+// The window keeps the root that it hands out, so that its going tells every element handed out:
+// from then on each answers "not available" and reaches nothing of the grid.
+TEST_F(ProviderTest, ProvidersOfAGridWindowThatIsGoneAnswerNotAvailable) {
+    UIA_IProvider* again = m_grid.CreateRootProvider();
+    EXPECT_EQ(static_cast<UIA_IProvider*>(m_root), again) << "one root for the window";
+    again->Release();
+    auto* row = dynamic_cast<AF_CGXGridRowProvider*>(m_root->GetOrCreateChild(1, FALSE));
+    ASSERT_NE(nullptr, row);
+    IRawElementProviderSimple* item = nullptr;
+    ASSERT_EQ(S_OK, m_root->GetItem(1, 1, &item));
+    auto* cell = dynamic_cast<AF_CGXGridCellProvider*>(item);
+    ASSERT_NE(nullptr, cell);
+
+    ASSERT_TRUE(m_grid.DestroyWindow());
+    EXPECT_EQ(nullptr, m_grid.CreateRootProvider()) << "no new root for a window that is gone";
+    EXPECT_EQ(0, m_root->HandleGetObject(0, uia::UiaRootObjectId));
+    VARIANT variant;
+    IUnknown* unknown = nullptr;
+    IRawElementProviderSimple* simple = nullptr;
+    IRawElementProviderFragment* fragment = nullptr;
+    IRawElementProviderFragmentRoot* fragmentRoot = nullptr;
+    SAFEARRAY* array = nullptr;
+    uia::UiaRect rect{};
+    int number = 0;
+    BOOL flag = FALSE;
+    BSTR text = nullptr;
+    const int name = m_core.LookupId(uia::AutomationIdentifierType_Property, uia::kPropName);
+    const std::function<HRESULT()> calls[] = {
+        [&] { return m_root->GetPropertyValue(name, &variant); },
+        [&] { return m_root->GetPatternProvider(0, &unknown); },
+        [&] { return m_root->get_HostRawElementProvider(&simple); },
+        [&] { return m_root->get_ProviderOptions(&number); },
+        [&] { return m_root->Navigate(uia::NavigateDirection_FirstChild, &fragment); },
+        [&] { return m_root->GetRuntimeId(&array); },
+        [&] { return m_root->get_BoundingRectangle(&rect); },
+        [&] { return m_root->GetEmbeddedFragmentRoots(&array); },
+        [&] { return m_root->SetFocus(); },
+        [&] { return m_root->get_FragmentRoot(&fragmentRoot); },
+        [&] { return m_root->ElementProviderFromPoint(0, 0, &fragment); },
+        [&] { return m_root->GetFocus(&fragment); },
+        [&] { return m_root->GetSelection(&array); },
+        [&] { return m_root->get_CanSelectMultiple(&flag); },
+        [&] { return m_root->get_IsSelectionRequired(&flag); },
+        [&] { return m_root->get_RowCount(&number); },
+        [&] { return m_root->get_ColumnCount(&number); },
+        [&] { return m_root->GetItem(1, 1, &simple); },
+        [&] { return m_root->GetRowHeaders(&array); },
+        [&] { return m_root->GetColumnHeaders(&array); },
+        [&] { return m_root->get_RowOrColumnMajor(&number); },
+        [&] { return row->Select(); },
+        [&] { return row->AddToSelection(); },
+        [&] { return row->RemoveFromSelection(); },
+        [&] { return row->get_IsSelected(&flag); },
+        [&] { return row->get_SelectionContainer(&simple); },
+        [&] { return row->GetPropertyValue(name, &variant); },
+        [&] { return cell->get_Row(&number); },
+        [&] { return cell->get_Column(&number); },
+        [&] { return cell->get_RowSpan(&number); },
+        [&] { return cell->get_ColumnSpan(&number); },
+        [&] { return cell->get_ContainingGrid(&simple); },
+        [&] { return cell->GetRowHeaderItems(&array); },
+        [&] { return cell->GetColumnHeaderItems(&array); },
+        [&] { return cell->get_Value(&text); },
+        [&] { return cell->get_IsReadOnly(&flag); },
+        [&] { return cell->SetValue(L"7"); },
+        [&] { return cell->Expand(); },
+        [&] { return cell->Collapse(); },
+        [&] { return cell->get_ExpandCollapseState(&number); },
+        [&] { return cell->ScrollIntoView(); },
+        [&] { return cell->Navigate(uia::NavigateDirection_Parent, &fragment); },
+    };
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(uia::kUiaElementNotAvailable, calls[i]()) << "call " << i;
+    }
+    EXPECT_EQ(nullptr, unknown);
+    EXPECT_EQ(nullptr, simple);
+    EXPECT_EQ(nullptr, fragment);
+    EXPECT_EQ(nullptr, array);
+
+    // The root goes with the client's last reference; a cell that the client still holds stays
+    // dead without reaching the row that held it.
+    m_root->Release();
+    m_root = nullptr;
+    number = -1;
+    EXPECT_EQ(uia::kUiaElementNotAvailable, cell->get_Row(&number));
+    EXPECT_EQ(0, number);
+    item->Release();
+}
+
+// Texts inside the item status are escaped, so that no decorator text can end an element.
+TEST_F(ProviderTest, TextsInTheItemStatusAreEscaped) {
+    class CDecorator final : public IAFCellStateSource {
+    public:
+        void GetDecoratorStatus(CString& text, ROWCOL, ROWCOL) override { text = L"<b>R&D</b> \"x\" 'y'"; }
+        int GetCellState(ROWCOL, ROWCOL) override { return 2; }
+    };
+    m_root->SetCellStateSource(new CDecorator);
+    IRawElementProviderSimple* item = nullptr;
+    ASSERT_EQ(S_OK, m_root->GetItem(1, 1, &item));
+    const CString status = Text(item, uia::kPropItemStatus);
+    EXPECT_NE(-1, status.Find(L"<DecoratorStatus>&lt;b&gt;R&amp;D&lt;/b&gt; &quot;x&quot; "
+                              L"&apos;y&apos;</DecoratorStatus></UIA>"))
+        << std::wstring(status.GetString());
     item->Release();
 }
 

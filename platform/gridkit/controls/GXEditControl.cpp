@@ -1,5 +1,6 @@
 #include "platform/gridkit/controls/GXEditControl.h"
 
+#include "platform/classlib/Clipboard.h"
 #include "platform/gridkit/core/GXGridCore.h"
 
 #include <algorithm>
@@ -18,10 +19,7 @@ bool KeyHeld(int key) {
 CString ClipboardText(HWND owner) {
     CString text;
     if (::OpenClipboard(owner)) {
-        if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-            text = static_cast<LPCWSTR>(::GlobalLock(data));
-            ::GlobalUnlock(data);
-        }
+        (void)GetClipboardUnicodeText(text);
         ::CloseClipboard();
     }
     return text;

@@ -1,6 +1,8 @@
 #include "platform/gridkit/core/GXAxis.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 void CGXAxis::SetCount(ROWCOL count, int defaultSize) {
     m_defaultSize = defaultSize;
@@ -97,19 +99,22 @@ ROWCOL CGXAxis::PrevVisible(ROWCOL line) const {
     return before == 0 ? GX_INVALID : GetNthVisible(before - 1);
 }
 
-void CGXAxis::MoveLines(ROWCOL from, ROWCOL to, ROWCOL dest) {
-    if (from > to || to >= m_size.size()) {
+void CGXAxis::ReorderLines(ROWCOL start, const std::vector<ROWCOL>& offsets) {
+    const size_t count = offsets.size();
+    if (start >= m_size.size() || count > m_size.size() - start ||
+        std::any_of(offsets.begin(), offsets.end(), [count](ROWCOL offset) { return offset >= count; })) {
         return;
     }
-    auto moveIn = [&](auto& values) {
-        using Vec = std::remove_reference_t<decltype(values)>;
-        Vec block(values.begin() + from, values.begin() + to + 1);
-        values.erase(values.begin() + from, values.begin() + to + 1);
-        const size_t at = std::min<size_t>(dest, values.size());
-        values.insert(values.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+    auto reorder = [&](auto& values) {
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(start);
+        const std::vector<typename std::decay_t<decltype(values)>::value_type> before(
+            first, first + static_cast<std::ptrdiff_t>(count));
+        for (size_t i = 0; i < count; ++i) {
+            first[static_cast<std::ptrdiff_t>(i)] = before[offsets[i]];
+        }
     };
-    moveIn(m_size);
-    moveIn(m_hidden);
+    reorder(m_size);
+    reorder(m_hidden);
     Rebuild();
 }
 

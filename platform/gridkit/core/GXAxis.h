@@ -40,8 +40,9 @@ public:
     [[nodiscard]] ROWCOL NextVisible(ROWCOL line) const;
     [[nodiscard]] ROWCOL PrevVisible(ROWCOL line) const;
 
-    // Moves lines [from, to] so that the first lands at dest (counted after the removal).
-    void MoveLines(ROWCOL from, ROWCOL to, ROWCOL dest);
+    // Line start + i takes the size and hidden state of line start + offsets[i]; the offsets are a
+    // reordering of 0 to offsets.size() - 1.
+    void ReorderLines(ROWCOL start, const std::vector<ROWCOL>& offsets);
 
 private:
     void Rebuild();

@@ -98,7 +98,7 @@ public:
     BOOL MoveRows(ROWCOL from, ROWCOL to, ROWCOL dest, UINT flags = kUpdateNow);
     BOOL MoveCols(ROWCOL from, ROWCOL to, ROWCOL dest, UINT flags = kUpdateNow);
     // Called by MoveRows: element i of rowIndex is the offset in range of the row that goes to
-    // position i. Moves the rows' cell styles.
+    // position i. Moves the rows' styles, sizes and hidden states.
     virtual void StoreMoveDataRows(const CGXRange& sortRange, const CDWordArray& rowIndex);
     virtual void StoreMoveDataCols(const CGXRange& sortRange, const CDWordArray& colIndex);
 

@@ -1,6 +1,7 @@
 // Clipboard and selection of the grid core.
 #include "platform/gridkit/core/GXGridCore.h"
 
+#include "platform/classlib/Clipboard.h"
 #include "platform/gridkit/controls/GXControl.h"
 
 UINT CGXGridCore::GetClipboardFormat() {
@@ -99,10 +100,7 @@ BOOL CGXGridCore::Paste() {
         return FALSE;
     }
     CString text;
-    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-        text = static_cast<LPCWSTR>(::GlobalLock(data));
-        ::GlobalUnlock(data);
-    }
+    (void)GetClipboardUnicodeText(text);
     ::CloseClipboard();
     return !text.IsEmpty() && PasteText(text);
 }

@@ -237,7 +237,6 @@ BOOL CGXGridCore::MoveLines(const Lines& lines, ROWCOL from, ROWCOL to, ROWCOL d
     } else {
         StoreMoveDataCols(CGXRange().SetCols(first, last), index);
     }
-    axis.MoveLines(from, to, dest);
     InvalidateStyleCache();
     AfterLayoutChange(flags);
     return TRUE;
@@ -289,9 +288,14 @@ void CGXGridCore::StoreMoveData(const Lines& lines, ROWCOL start, const CDWordAr
     styles.merge(movedLines);
     // The destination of each source line.
     std::vector<ROWCOL> destOf(count);
+    std::vector<ROWCOL> offsets(count);
     for (ROWCOL i = 0; i < count; ++i) {
-        destOf[index[static_cast<INT_PTR>(i)]] = start + i;
+        offsets[i] = index[static_cast<INT_PTR>(i)];
+        destOf[offsets[i]] = start + i;
     }
+    // Sizes and hidden states go with their lines here, beside the styles, so that a sort handed
+    // to StoreMoveDataRows carries them too and MoveRows moves them once.
+    (this->*lines.axis).ReorderLines(start, offsets);
     for (auto& [key, style] : moved) {
         CellKey target = key;
         target.*lines.cellLine = destOf[key.*lines.cellLine - start];
