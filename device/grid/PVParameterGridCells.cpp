@@ -104,15 +104,15 @@ void CPVCtrlParameterConfigGrid::GetMinMaxText(long parameter, long field, CStri
     }
     VARIANT value;
     VariantInit(&value);
-    (void)adapter->GetParameterData(parameter, field, &value);
-    if (adapter->GetNumParameterEnums(parameter) > 0 || value.vt == VT_EMPTY) {
+    const HRESULT read = adapter->GetParameterData(parameter, field, &value);
+    if (FAILED(read) || adapter->GetNumParameterEnums(parameter) > 0 || value.vt == VT_EMPTY) {
         *text = L" ";
     } else if (value.vt == VT_R4) {
         VARIANT places;
         VariantInit(&places);
-        (void)adapter->GetParameterData(parameter, kFieldDecimalPrecision, &places);
+        const HRESULT placesRead = adapter->GetParameterData(parameter, kFieldDecimalPrecision, &places);
         long decimals = 0;
-        if (SUCCEEDED(VariantChangeType(&places, &places, 0, VT_I4))) {
+        if (SUCCEEDED(placesRead) && SUCCEEDED(VariantChangeType(&places, &places, 0, VT_I4))) {
             decimals = places.lVal;
         }
         VariantClear(&places);
@@ -161,16 +161,18 @@ HRESULT CPVCtrlParameterConfigGrid::CreateValueCell(const CString& name, const C
         VARIANT minimum;
         VariantInit(&minimum);
         const HRESULT minRead = adapter->GetParameterData(parameter, kFieldMin, &minimum);
-        const VARTYPE minType = minimum.vt;
+        // A failed read decides, whatever it left in the answer.
+        const VARTYPE minType = SUCCEEDED(minRead) ? minimum.vt : static_cast<VARTYPE>(VT_EMPTY);
         VariantClear(&minimum);
         if (minType == VT_R4) {
             IPVGetSetValue* value = refs.Hold(NewValue(name, parameter, kBindingScaled, adapter));
             if (writable) {
                 VARIANT places;
                 VariantInit(&places);
-                (void)adapter->GetParameterData(parameter, kFieldDecimalPrecision, &places);
+                const HRESULT placesRead =
+                    adapter->GetParameterData(parameter, kFieldDecimalPrecision, &places);
                 long decimals = 0;
-                if (SUCCEEDED(VariantChangeType(&places, &places, 0, VT_I4))) {
+                if (SUCCEEDED(placesRead) && SUCCEEDED(VariantChangeType(&places, &places, 0, VT_I4))) {
                     decimals = places.lVal;
                 }
                 VariantClear(&places);

@@ -44,10 +44,10 @@ HRESULT CPVUpdateCellVelquorParam::Init(IPVCell* owner) {
     m_readOnlyFace = face;
     VARIANT value;
     VariantInit(&value);
-    if (m_adapter) {
-        (void)m_adapter->GetParameterData(m_parameter, kFieldReadWrite, &value);
-    }
-    m_readOnly = !TruthOf(value);
+    // A flag that cannot be read keeps the cell read-only, whatever the failed read left in it.
+    const HRESULT read =
+        m_adapter ? m_adapter->GetParameterData(m_parameter, kFieldReadWrite, &value) : E_FAIL;
+    m_readOnly = FAILED(read) || !TruthOf(value);
     VariantClear(&value);
     (void)m_readOnlyFace->SetReadOnly(m_readOnly ? TRUE : FALSE);
     return S_OK;

@@ -11,19 +11,39 @@
 #include "tests/pages/support/PageClassIds.h"
 #include "tests/pages/support/ProductDll.h"
 
+#include <string>
+#include <vector>
+
 namespace vq::test {
 namespace {
 
 enum class Choice { Upload, Download };
 
+// Each resolution's calls are spread over kParts cases (n = part + 1, part + 1 + kParts, ...), so that
+// no case runs long; each part ends with the first n that no call reaches, a run without a fault.
+constexpr unsigned kParts = 3;
+
 struct CChoiceCase {
     Choice choice;
     Family family;
+    unsigned part;
 };
 
 std::string CaseName(const testing::TestParamInfo<CChoiceCase>& info) {
     return std::string(info.param.choice == Choice::Upload ? "Upload" : "Download") +
-           (info.param.family == Family::T61 ? "T61" : "T65");
+           (info.param.family == Family::T61 ? "T61" : "T65") + "Part" + std::to_string(info.param.part + 1);
+}
+
+std::vector<CChoiceCase> AllCases() {
+    std::vector<CChoiceCase> cases;
+    for (const Family family : {Family::T61, Family::T65}) {
+        for (const Choice choice : {Choice::Upload, Choice::Download}) {
+            for (unsigned part = 0; part < kParts; ++part) {
+                cases.push_back({choice, family, part});
+            }
+        }
+    }
+    return cases;
 }
 
 // A host of its own for each run, so that no run starts from what an earlier one left, with the
@@ -61,7 +81,7 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
     const CChoiceCase c = GetParam();
     unsigned successes = 0;
     unsigned failures = 0;
-    for (unsigned n = 1;; ++n) {
+    for (unsigned n = c.part + 1;; n += kParts) {
         CRun run(c.family, PageArea());
         ASSERT_TRUE(run.page);
         ASSERT_EQ(S_OK, run.host.ChangeTarvelMode(kTarvelModeOnline));
@@ -130,12 +150,7 @@ TEST_P(FailingCallsTest, SuccessIsReportedOnlyWhenBothSidesAreEqual) {
     EXPECT_GE(successes, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, FailingCallsTest,
-                         testing::Values(CChoiceCase{Choice::Upload, Family::T61},
-                                         CChoiceCase{Choice::Download, Family::T61},
-                                         CChoiceCase{Choice::Upload, Family::T65},
-                                         CChoiceCase{Choice::Download, Family::T65}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Choices, FailingCallsTest, testing::ValuesIn(AllCases()), CaseName);
 
 } // namespace
 } // namespace vq::test
