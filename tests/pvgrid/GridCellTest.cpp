@@ -37,6 +37,46 @@ TEST_F(GridTest, TypedTextMarksTheCellDirtyTellsThePageAndIsSaved) {
     EXPECT_FALSE(cell->IsDirty());
 }
 
+// Saving, leaving and flushing take the editor's text into its cell first, and an edit that cannot
+// be stored is the grid's refusal, not a save of the older text.
+TEST_F(GridTest, AnOpenEditorsTextIsWhatSaveDeactivateAndFlushWrite) {
+    const struct {
+        const wchar_t* name;
+        HRESULT (CPVDataGrid::*call)();
+    } calls[] = {
+        {L"Save", &CPVDataGrid::Save},
+        {L"OnDeactivate", &CPVDataGrid::OnDeactivate},
+        {L"Flush", &CPVDataGrid::Flush},
+    };
+    CCell* cell = m_grid.GetCellAt(0);
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        m_grid.values[0]->writes.clear();
+        ASSERT_TRUE(m_grid.SetCurrentCell(1, 1, pvgrid::kMoveFlags));
+        ::SetFocus(m_gridWindow);
+        Type(L"77");
+        ASSERT_TRUE(m_grid.IsActiveCurrentCell());
+        EXPECT_EQ(S_OK, (m_grid.*c.call)());
+        EXPECT_EQ(std::vector<std::wstring>{L"77"}, m_grid.values[0]->writes);
+        EXPECT_FALSE(m_grid.IsActiveCurrentCell()) << "the edit is over";
+        EXPECT_EQ(CString(L"77"), m_grid.GetValueRowCol(1, 1));
+        EXPECT_FALSE(cell->IsDirty());
+        m_grid.values[0]->text = L"42";
+        ASSERT_EQ(S_OK, cell->Refresh());
+
+        // A minus sign alone is no number: the mask refuses it when the edit ends.
+        m_page.errors.clear();
+        ::SetFocus(m_gridWindow);
+        Type(L"-");
+        EXPECT_EQ(static_cast<HRESULT>(0x80040228), (m_grid.*c.call)());
+        EXPECT_EQ(std::vector<std::wstring>{L"77"}, m_grid.values[0]->writes) << "nothing more is written";
+        EXPECT_EQ(1u, m_page.errors.size());
+        EXPECT_TRUE(m_grid.IsActiveCurrentCell()) << "the editor stays open on the refused text";
+        Key(VK_ESCAPE);
+        m_grid.m_bWarningTextDisplayed = FALSE;
+    }
+}
+
 TEST_F(GridTest, TheMaskDropsCharactersThatAnIntegerCannotHold) {
     Type(L"4x2");
     Key(VK_RETURN);
