@@ -2,7 +2,9 @@
 
 #include "platform/gridkit/controls/GXCheckBox.h"
 #include "platform/gridkit/controls/GXChild.h"
+#include "platform/gridkit/controls/GXComboBoxWnd.h"
 #include "platform/gridkit/controls/GXControl.h"
+#include "platform/gridkit/controls/GXEditControl.h"
 #include "platform/gridkit/core/GXGridCore.h"
 #include "PVGrid/accessibility/UiaIds.h"
 
@@ -545,7 +547,9 @@ HRESULT AF_CGXGridCellProvider::get_IsReadOnly(BOOL* readOnly) {
     return S_OK;
 }
 
-// A value set through automation goes in as the user's own typing would: through the cell's control.
+// A value set through automation takes the path of typing: the cell asked for becomes current, its
+// control edits it and the edit ends as Enter ends it, so that the cell takes the value as the
+// user's (dirty, saved with the rest). A value that the cell refuses leaves it as it was.
 HRESULT AF_CGXGridCellProvider::SetValue(LPCWSTR value) {
     if (HRESULT hr = CheckAlive(); FAILED(hr)) {
         return hr;
@@ -555,9 +559,26 @@ HRESULT AF_CGXGridCellProvider::SetValue(LPCWSTR value) {
     if (!Map(row, col) || m_grid->IsCellReadOnly(row, col)) {
         return E_ACCESSDENIED;
     }
-    CGXControl* control = m_grid->GetControl(row, col);
-    if (!control || !control->SetControlText(row, col, value ? value : L"", kUpdateNow, nullptr)) {
+    const CGXControl* kind = m_grid->GetControl(row, col);
+    if (!kind || !(kind->IsKindOfControl(GX_CONTROL_CLASS(CGXEditControl)) ||
+                   kind->IsKindOfControl(GX_CONTROL_CLASS(CGXComboBoxWnd)))) {
+        return E_NOTIMPL;
+    }
+    // The cell that was current may keep an edit that it cannot store.
+    if (!m_grid->SetCurrentCell(row, col, kUpdateNow | kUpdateScroll)) {
         return E_FAIL;
+    }
+    CGXControl* control = m_grid->GetControl(row, col);
+    if (!control->IsActive()) {
+        if (!m_grid->OnStartEditing(row, col) || !control->OnStartEditing()) {
+            return E_ACCESSDENIED;
+        }
+        control->SetActive(TRUE);
+    }
+    control->SetCurrentText(value ? value : L"");
+    if (!control->GetModify() || !m_grid->TransferCurrentCell(TRUE, kUpdateNow)) {
+        (void)m_grid->CancelCurrentCell(kUpdateNow);
+        return E_INVALIDARG;
     }
     return S_OK;
 }

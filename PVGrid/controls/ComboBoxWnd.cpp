@@ -1,6 +1,7 @@
 #include "PVGrid/controls/ComboBoxWnd.h"
 
 #include "include/PVGridInterfaces.h"
+#include "platform/classlib/owners/SelectObject.h"
 #include "platform/gridkit/core/GXGridCore.h"
 #include "platform/gridkit/style/GXUserAttribute.h"
 #include "platform/logger/QevLog.h"
@@ -212,6 +213,39 @@ int CPVComboBoxWnd::GetDroppedListWidth() {
     return width;
 }
 
+// The widest choice beside the drop-down button, one line of the cell's font high. An owner-drawn
+// list (the bit fields' check list) draws a face of its own, which the kit measures: a zero size
+// would let the column's fitting cut its text.
+CSize CPVComboBoxWnd::CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style,
+                               const CGXStyle* standardStyle, BOOL vertical) {
+    if (m_hWnd && (GetStyle() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))) {
+        return CGXComboBoxWnd::CalcSize(dc, row, col, style, standardStyle, vertical);
+    }
+    CSize size = CGXStatic::CalcSize(dc, row, col, style, standardStyle, vertical);
+    TEXTMETRICW metrics{};
+    {
+        const CSelectObject font(dc->m_hDC, m_pGrid->LoadFont(style), CSelectObject::IfNotSelected{});
+        ::GetTextMetricsW(dc->m_hDC, &metrics);
+    }
+    size.cy = AddBorders(CSize(0, metrics.tmHeight + metrics.tmExternalLeading + 1), style).cy;
+    LONG widest = 0;
+    CString choices = style.GetChoiceList();
+    for (int start = 0; start < choices.GetLength();) {
+        int end = choices.Find(L'\n', start);
+        if (end < 0) {
+            end = choices.GetLength();
+        }
+        widest = std::max<LONG>(widest, TextExtent(dc, choices.Mid(start, end - start), style).cx);
+        start = end + 1;
+    }
+    if (widest > 0) {
+        size.cx = std::max<LONG>(size.cx, AddBorders(CSize(widest, 0), style).cx);
+    }
+    // The text shows beside the button and its margin (GetCellRect).
+    size.cx += kButtonSpace + kTextMargin;
+    return size;
+}
+
 BOOL CPVComboBoxWnd::OnGridKeyDown(UINT key, UINT repeat, UINT flags) {
     if (!m_hWnd) {
         return CGXComboBoxWnd::OnGridKeyDown(key, repeat, flags);
@@ -233,43 +267,124 @@ BOOL CPVComboBoxWnd::OnGridKeyDown(UINT key, UINT repeat, UINT flags) {
     return CGXComboBoxWnd::OnGridKeyDown(key, repeat, flags);
 }
 
+BOOL CPVComboBoxWnd::IsDropDownList() const {
+    return m_hWnd && (GetStyle() & 0x3) == CBS_DROPDOWNLIST;
+}
+
+int CPVComboBoxWnd::CurrentSelection() const {
+    return static_cast<int>(::SendMessageW(m_hWnd, CB_GETCURSEL, 0, 0));
+}
+
+void CPVComboBoxWnd::SelectEntry(int entry) {
+    m_loading = TRUE;
+    ::SendMessageW(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+    m_loading = FALSE;
+}
+
+// The entries moved through in the open list are no choice yet: the one the list closes on is,
+// and a list closed by Escape (or by losing the focus) closes on the entry it opened with.
 BOOL CPVComboBoxWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (!m_hWnd || reinterpret_cast<HWND>(lParam) != m_hWnd || !IsActive()) {
+    if (!m_hWnd || reinterpret_cast<HWND>(lParam) != m_hWnd || !IsActive() || !IsDropDownList()) {
         return CGXComboBoxWnd::OnCommand(wParam, lParam);
     }
-    const int selection = static_cast<int>(::SendMessageW(m_hWnd, CB_GETCURSEL, 0, 0));
+    const int selection = CurrentSelection();
     switch (HIWORD(wParam)) {
     case CBN_SELCHANGE:
         if (IsReadOnly()) {
-            ::SendMessageW(m_hWnd, CB_SETCURSEL, m_selectionWhenDropped, 0);
-        } else if (m_bDroppedDown) {
-            m_closingSelection = selection;
+            SelectEntry(m_selectionWhenDropped);
+            return TRUE;
         }
+        if (m_bDroppedDown) {
+            m_closingSelection = selection;
+            return TRUE;
+        }
+        // With the list closed an arrow key chooses, as closing the list on the entry would.
         break;
+    case CBN_EDITCHANGE:
+        return TRUE;
     case CBN_DROPDOWN:
+        SetModify(FALSE);
         ::SendMessageW(m_hWnd, CB_SETDROPPEDWIDTH,
                        static_cast<WPARAM>(std::max(m_pGrid->GetColWidth(m_nCol), GetDroppedListWidth())), 0);
         m_selectionWhenDropped = selection;
+        m_closingSelection = selection;
         if (m_pendingSelection >= 0) {
-            ::SendMessageW(m_hWnd, CB_SETCURSEL, m_pendingSelection, 0);
+            SelectEntry(m_pendingSelection);
             m_closingSelection = m_pendingSelection;
             m_pendingSelection = -1;
         }
         break;
+    case CBN_CLOSEUP: {
+        (void)CGXComboBoxWnd::OnCommand(wParam, lParam);
+        SelectEntry(m_closingSelection);
+        m_currentSelection = m_closingSelection;
+        // Only a changed choice is stored: a list closed on its old entry leaves the cell's value
+        // alone, also one that the list does not hold.
+        if (GetModify()) {
+            OnModifyCell();
+        }
+        Refresh();
+        return TRUE;
+    }
     case CBN_SELENDOK:
         if (IsReadOnly()) {
-            ::SendMessageW(m_hWnd, CB_SETCURSEL, m_selectionWhenDropped, 0);
+            SelectEntry(m_selectionWhenDropped);
         } else {
             m_closingSelection = selection;
+            if (selection != m_selectionWhenDropped) {
+                SetModify(TRUE);
+            }
         }
         break;
     case CBN_SELENDCANCEL:
-        m_closingSelection = m_selectionWhenDropped;
+        if (m_bDroppedDown) {
+            m_closingSelection = m_selectionWhenDropped;
+        }
         break;
     default:
         break;
     }
     return CGXComboBoxWnd::OnCommand(wParam, lParam);
+}
+
+// A typed letter picks the next entry that starts with it as the pending choice and opens the
+// list on it; only closing the list makes it the cell's.
+BOOL CPVComboBoxWnd::OnGridDoubleByteChar(const CString& chars, UINT repeat, UINT flags) {
+    const bool modifiers =
+        (::GetKeyState(VK_CONTROL) & 0x8000) != 0 || (::GetKeyState(VK_MENU) & 0x8000) != 0;
+    if (!IsDropDownList() || modifiers || chars.IsEmpty() || chars[0] < L' ') {
+        return CGXComboBoxWnd::OnGridDoubleByteChar(chars, repeat, flags);
+    }
+    if (!IsInit()) {
+        ROWCOL row = 0;
+        ROWCOL col = 0;
+        if (m_pGrid->GetCurrentCell(row, col)) {
+            Init(row, col);
+        }
+    }
+    const int shown = CurrentSelection();
+    if (!IsReadOnly()) {
+        const int after = m_pendingSelection >= 0 ? m_pendingSelection : shown;
+        const int found = static_cast<int>(::SendMessageW(m_hWnd, CB_FINDSTRING, static_cast<WPARAM>(after),
+                                                          reinterpret_cast<LPARAM>(chars.GetString())));
+        if (found != CB_ERR && found != shown) {
+            m_pendingSelection = found;
+        }
+    }
+    const BOOL dropped = ::SendMessageW(m_hWnd, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (!OnStartEditing() || dropped) {
+        return CGXComboBoxWnd::OnGridDoubleByteChar(chars, repeat, flags);
+    }
+    if (!IsActive()) {
+        SetActive(TRUE);
+    }
+    if (!m_pGrid->ScrollCellInView(m_nRow, m_nCol, kUpdateNow, FALSE)) {
+        Refresh();
+    }
+    if (m_pendingSelection >= 0) {
+        ::SendMessageW(m_hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+    }
+    return TRUE;
 }
 
 // Tab in the open list ends the choice as Enter does.

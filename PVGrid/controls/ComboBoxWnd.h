@@ -1,6 +1,7 @@
 // The drop-down list of choice cells: a choice is committed to the cell as soon as the list closes
-// on it, Tab ends the choice like Enter, a read-only cell shows its list but keeps its value, and
-// a cell whose value is pending is drawn as "??".
+// on it (a list closed with Escape keeps the cell as it was), Tab ends the choice like Enter, a
+// read-only cell shows its list but keeps its value, and a cell whose value is pending is drawn as
+// "??".
 #pragma once
 
 #include "platform/classlib/MessageMap.h"
@@ -28,7 +29,10 @@ public:
     BOOL LButtonDown(UINT flags, CPoint point, UINT hitState) override;
     BOOL LButtonUp(UINT flags, CPoint point, UINT hitState) override;
     BOOL LButtonDblClk(UINT flags, CPoint point) override;
+    CSize CalcSize(CDC* dc, ROWCOL row, ROWCOL col, const CGXStyle& style, const CGXStyle* standardStyle,
+                   BOOL vertical) override;
     BOOL OnGridKeyDown(UINT key, UINT repeat, UINT flags) override;
+    BOOL OnGridDoubleByteChar(const CString& chars, UINT repeat, UINT flags) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     UINT OnGetDlgCode() override;
@@ -42,6 +46,10 @@ public:
     void DrawIndeterminateText(CDC* dc, const CRect& rect, const CGXStyle& style);
 
 protected:
+    [[nodiscard]] BOOL IsDropDownList() const;
+    [[nodiscard]] int CurrentSelection() const;
+    void SelectEntry(int entry);
+
     int m_selectionWhenDropped = -1;
     BOOL m_editableWhileReadOnly = FALSE;
     int m_currentSelection = -1;

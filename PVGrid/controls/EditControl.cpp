@@ -1,5 +1,6 @@
 #include "PVGrid/controls/EditControl.h"
 
+#include "platform/classlib/owners/Bstr.h"
 #include "platform/gridkit/core/GXGridCore.h"
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
@@ -245,7 +246,19 @@ BOOL CEditDataControl::OnStartEditing() {
         SetWindowText(Style().GetValue());
         m_loadingText = FALSE;
     }
+    if (agreed) {
+        m_cellDirtyAtStart = m_pIPVCell && m_pIPVCell->IsDirty();
+        m_cellTextAtStart = BoundCellText();
+    }
     return agreed;
+}
+
+CString CEditDataControl::BoundCellText() const {
+    CBstr text;
+    if (m_pIPVCell) {
+        (void)m_pIPVCell->GetText(text.Put());
+    }
+    return CString(text.c_str());
 }
 
 void CEditDataControl::OnModifyCell() {
@@ -257,14 +270,22 @@ void CEditDataControl::OnModifyCell() {
     m_pIPVCell->SetGridCellDirty(TRUE);
 }
 
+// Escape drops this edit only: an earlier edit of the cell that is not yet saved stays, dirty. The
+// kit puts the cell's stored text back into the edit first; a text that a spin step already
+// committed goes back to the cell from there.
 void CEditDataControl::OnCanceledEditing() {
     m_editedHere = FALSE;
+    CEditControl::OnCanceledEditing();
     if (!m_pIPVCell) {
         QEV_LOG_ERROR(L"Error: m_pIPVCell = NULL!\n");
-    } else {
-        m_pIPVCell->SetGridCellDirty(FALSE);
+        return;
     }
-    CEditControl::OnCanceledEditing();
+    if (BoundCellText() != m_cellTextAtStart) {
+        (void)m_pIPVCell->CommitControlText();
+    }
+    if (m_pIPVCell->IsDirty() != m_cellDirtyAtStart) {
+        (void)m_pIPVCell->SetGridCellDirty(m_cellDirtyAtStart);
+    }
 }
 
 BOOL CEditDataControl::OnEndEditing() {

@@ -74,6 +74,8 @@ public:
 
 protected:
     void Unbind();
+    // The bound cell's text as the cell holds it.
+    [[nodiscard]] CString BoundCellText() const;
     // A window that is disabled or ES_READONLY takes no paste.
     [[nodiscard]] BOOL TakesPaste();
     // The clipboard text that a paste inserts, and the text the edit would hold with it in place
@@ -89,4 +91,7 @@ protected:
     // The edit changed since the control was moved to its cell; the kit clears its own
     // modified flag once it has stored the text, before the edit ends.
     BOOL m_editedHere = FALSE;
+    // What the cell was when this edit began, given back to it when the edit is cancelled.
+    BOOL m_cellDirtyAtStart = FALSE;
+    CString m_cellTextAtStart;
 };

@@ -19,7 +19,7 @@ using namespace pvgrid;
 
 namespace {
 
-constexpr HRESULT kDeactivateVeto = static_cast<HRESULT>(0x80040228);
+constexpr HRESULT kRefusedEditVeto = static_cast<HRESULT>(0x80040228);
 constexpr DWORD kComboWindowStyle = 0x200003; // vertical scroll bar, drop-down list
 constexpr int kMinTrackSize = 10;
 
@@ -329,10 +329,17 @@ template <class TWalk> HRESULT CGridWnd::WalkLockedThenModified(TWalk walk) {
     return FAILED(hr) ? hr : DoOnModified(nullptr);
 }
 
+HRESULT CGridWnd::StoreCurrentEdit() {
+    return TransferCurrentCell(TRUE, kUpdateNow, TRUE) ? S_OK : kRefusedEditVeto;
+}
+
+// An edit that cannot be stored is not saved over with the cell's older text under a success.
 HRESULT CGridWnd::DoSave() {
     m_saving = TRUE;
-    (void)TransferCurrentCell(TRUE, kUpdateNow, TRUE);
-    const HRESULT hr = Walk<IPVChild>([](IPVChild* c) { return c->Save(); }, true, L"Failed to save cell.");
+    HRESULT hr = StoreCurrentEdit();
+    if (SUCCEEDED(hr)) {
+        hr = Walk<IPVChild>([](IPVChild* c) { return c->Save(); }, true, L"Failed to save cell.");
+    }
     m_saving = FALSE;
     return hr;
 }
@@ -393,9 +400,9 @@ HRESULT CGridWnd::DoActivate() {
 
 HRESULT CGridWnd::DoDeactivate() {
     m_saving = TRUE;
-    if (!TransferCurrentCell(TRUE, kUpdateNow, TRUE)) {
+    if (FAILED(StoreCurrentEdit())) {
         m_saving = FALSE;
-        return kDeactivateVeto;
+        return kRefusedEditVeto;
     }
     const HRESULT hr =
         Walk<IPVChild>([](IPVChild* c) { return c->OnDeactivate(); }, true, L"Cell failed OnDeactivate().");
@@ -421,12 +428,15 @@ HRESULT CGridWnd::DoModuleStatusChanged() {
                                         L"Cell failed ModuleStatusChanged().");
 }
 
-// A prompt code is the cell's own refusal, which it has shown; the flush goes on quietly.
+// A prompt code is the cell's own refusal, which it has shown; the flush goes on quietly. A refused
+// edit in progress is the grid's own, answered as the veto.
 HRESULT CGridWnd::DoFlush() {
     m_saving = TRUE;
-    (void)TransferCurrentCell(TRUE, kUpdateNow, TRUE);
-    const HRESULT hr = WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->Flush(); },
-                                                    L"Cell failed Flush().", true);
+    HRESULT hr = StoreCurrentEdit();
+    if (SUCCEEDED(hr)) {
+        hr = WalkEvents<IPVEventHandler2>([](IPVEventHandler2* h) { return h->Flush(); },
+                                          L"Cell failed Flush().", true);
+    }
     m_saving = FALSE;
     return hr;
 }

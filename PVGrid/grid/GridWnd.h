@@ -90,6 +90,9 @@ protected:
     HRESULT WalkEvents(TCall call, const wchar_t* failure, bool quietPrompts = false);
     // The walk under one redraw lock, then every cell hears of the change unless the walk failed.
     template <class TWalk> HRESULT WalkLockedThenModified(TWalk walk);
+    // Stores and ends the edit in progress, so that its cell holds what the user typed; a refused
+    // edit (its prompt shown) answers the veto prompt code.
+    HRESULT StoreCurrentEdit();
 
 private:
     void ForgetCellPointers();

@@ -125,7 +125,10 @@ BOOL CPVCtrlParameterConfigGrid::OnActivateGrid(BOOL activate) {
 }
 
 BOOL CPVCtrlParameterConfigGrid::OnValidateCell(ROWCOL row, ROWCOL col) {
-    if (m_validationShown && ::GetTickCount() - m_lastValidationTick < kValidationMessageGapMs) {
+    // The pause keeps a focus change from answering a message with another one; a save stores the
+    // edit that it is about to write, and judges it.
+    if (m_validationShown && !IsSaving() &&
+        ::GetTickCount() - m_lastValidationTick < kValidationMessageGapMs) {
         return FALSE;
     }
     CGXStyle style;

@@ -185,12 +185,6 @@ template <class TBase> HRESULT TPVDirtyValueCell<TBase>::SaveCellValue(CPromptIn
     if (!this->m_dirty) {
         return this->IsValid() ? S_OK : E_FAIL;
     }
-    // What Validate judged is what is written: an editor still open on the cell (its end refused
-    // a moment ago) holds the user's latest text, not the cell.
-    const CString pending = PendingText();
-    if (pending != this->m_text && pending != kUnknownValueText) {
-        this->m_text = AcceptedText(pending);
-    }
     return TBase::SaveCellValue(prompt);
 }
 

@@ -124,6 +124,25 @@ TEST_F(GridWindow, TypingEditsInPlaceAndEnterCommitsThroughTheControl) {
     EXPECT_EQ(Value(2, 2), L"2,2");
 }
 
+// The program stores the edit in progress (before it saves) the way Enter does: the edit ends and
+// the control's OnEndEditing hands the text on; a veto keeps the editor open.
+TEST_F(GridWindow, StoringTheCurrentCellEndsTheEditAsEnterDoes) {
+    ASSERT_TRUE(m_grid.SetCurrentCell(2, 2));
+    Chars(L"ab");
+    m_grid.events.clear();
+    ASSERT_TRUE(m_grid.TransferCurrentCell(TRUE, kUpdateNow));
+    EXPECT_FALSE(m_grid.IsActiveCurrentCell());
+    EXPECT_EQ(Value(2, 2), L"ab");
+    EXPECT_EQ(m_grid.events, (std::vector<std::wstring>{L"validate 2,2", L"end 2,2"}));
+
+    Chars(L"bad");
+    m_grid.acceptEdits = FALSE;
+    EXPECT_FALSE(m_grid.TransferCurrentCell(TRUE, kUpdateNow));
+    EXPECT_TRUE(m_grid.IsActiveCurrentCell());
+    EXPECT_EQ(Value(2, 2), L"ab");
+    m_grid.acceptEdits = TRUE;
+}
+
 TEST_F(GridWindow, AValidationVetoKeepsTheEditorOpenWithItsText) {
     ASSERT_TRUE(m_grid.SetCurrentCell(2, 2));
     Chars(L"bad");

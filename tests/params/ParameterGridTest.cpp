@@ -245,14 +245,14 @@ TEST_F(ParameterGridTest, AChoiceIsPickedFromTheListOfEnumeratedAndBooleanValues
         Pump();
         auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
         ASSERT_TRUE(combo && combo->m_hWnd);
-        // As a click in the dropped list does it.
-        const LPARAM window = reinterpret_cast<LPARAM>(combo->m_hWnd);
-        ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, TRUE, 0);
-        ::SendMessageW(combo->m_hWnd, CB_SETCURSEL, 1, 0);
-        ::SendMessageW(m_gridWindow, WM_COMMAND, MAKEWPARAM(pvgrid::kCtrlComboBox, CBN_SELCHANGE), window);
-        ::SendMessageW(m_gridWindow, WM_COMMAND, MAKEWPARAM(pvgrid::kCtrlComboBox, CBN_SELENDOK), window);
-        ::SendMessageW(combo->m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+        // F4 opens the list and a click chooses its second entry.
+        ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, VK_F4, 1);
         Pump();
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(::GetComboBoxInfo(combo->m_hWnd, &info));
+        ClickEntry(info.hwndList, 1);
+        EXPECT_FALSE(::SendMessageW(combo->m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
         EXPECT_EQ(Mark(parameter), L"*");
         CPromptInfo prompt;
         EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
@@ -295,6 +295,43 @@ TEST_F(ParameterGridTest, AChoiceIsMadeWithTheKeyboardInTheOpenList) {
                   L"SetValue(" + std::to_wstring(parameter) + L", \"ExtendedProperties\", 1)");
         EXPECT_EQ(Mark(parameter), L"");
     }
+}
+
+// Escape takes back the edit in progress alone: an earlier edit of the row, not yet written, keeps
+// its text and its "*", and an entry moved to in an open list is no choice.
+TEST_F(ParameterGridTest, EscapeLeavesTheRowAsItWasBeforeTheEditInProgress) {
+    Edit(kOlWarnAbove, L"77");
+    ASSERT_EQ(Mark(kOlWarnAbove), L"*");
+    ::SendMessageW(m_gridWindow, WM_KEYDOWN, VK_F2, 1);
+    Pump();
+    Type(L"3");
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Shown(kOlWarnAbove), L"77");
+    EXPECT_EQ(Mark(kOlWarnAbove), L"*");
+    EXPECT_TRUE(m_grid.IsModified());
+
+    ASSERT_TRUE(m_grid.SetTopRow(Row(kTripResetMode)));
+    const CRect cell =
+        m_grid.CalcRectFromRowColEx(Row(kTripResetMode), CPVCtrlParameterConfigGrid::kColValue);
+    const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
+    ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
+    Pump();
+    auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
+    ASSERT_TRUE(combo && combo->m_hWnd);
+    const std::wstring before = Shown(kTripResetMode);
+    for (const UINT key : {VK_F4, VK_DOWN, VK_ESCAPE}) {
+        ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, key, 1);
+        Pump();
+    }
+    EXPECT_EQ(Shown(kTripResetMode), before);
+    EXPECT_EQ(Mark(kTripResetMode), L"");
+
+    m_host.Log().Clear();
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Validate(&prompt));
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(22, \"ExtendedProperties\", 77)"});
 }
 
 TEST_F(ParameterGridTest, RowsScrolledIntoViewGetTheirValuesOnTheNextRefresh) {

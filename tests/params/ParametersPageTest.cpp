@@ -168,6 +168,34 @@ TEST_F(ParametersPageTest, TheHostsApplyWritesAGridEditOnlyAsSetDoes) {
     EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
 }
 
+// Escape on a second edit of a value takes back that edit alone: Set still writes the first. An
+// entry moved to in an open list and left with Escape is no edit at all.
+TEST_F(ParametersPageTest, EscapeTakesBackTheEditInProgressAlone) {
+    constexpr long kOlWarnAbove = 22;
+    constexpr long kTripResetMode = 23;
+    Open();
+    GoToValue(kOlWarnAbove);
+    TypeKeys(L"77");
+    Press(VK_RETURN);
+    ASSERT_TRUE(IsEnabled(IDC_PARAM_SET));
+    Press(VK_F2);
+    TypeKeys(L"3");
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(IsEnabled(IDC_PARAM_SET));
+    ClearCalls();
+    PressSet();
+    EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(22, \"ExtendedProperties\", 77)"});
+    EXPECT_EQ(Starter().ProjectRaw(kOlWarnAbove), 77);
+
+    const long before = Starter().ProjectRaw(kTripResetMode);
+    GoToValue(kTripResetMode);
+    for (const UINT key : {VK_F4, VK_DOWN, VK_ESCAPE}) {
+        Press(key);
+    }
+    EXPECT_FALSE(IsEnabled(IDC_PARAM_SET));
+    EXPECT_EQ(Starter().ProjectRaw(kTripResetMode), before);
+}
+
 TEST_F(ParametersPageTest, LeavingThePageWithAnEditWritesNothing) {
     constexpr long kOlWarnAbove = 22;
     // Accepted with Return, and still in the cell's editor.

@@ -141,6 +141,45 @@ TEST_F(ComboTest, TheDroppedListShowsItsWidestEntryAndIsNeverNarrowerThanItsColu
     EXPECT_GT(needed, text.cx);
 }
 
+// The entries passed in the open list are no choice: Escape closes it on the cell's own value, and
+// only the entry that the list closes on reaches the cell. A typed letter opens the list on the
+// next entry with that letter, a choice still to be made.
+TEST_F(ComboTest, OnlyTheEntryThatTheListClosesOnIsChosen) {
+    CCell* cell = m_grid.CellAt(2, CControlGrid::kChoiceCol); // "Low"
+    ASSERT_TRUE(m_grid.SetCurrentCell(2, CControlGrid::kChoiceCol, kMoveFlags));
+    const int reports = m_page.modifiedReports;
+    Key(VK_F4);
+    ASSERT_TRUE(::SendMessageW(Combo()->m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
+    Key(VK_DOWN);
+    ASSERT_EQ(1, ::SendMessageW(Combo()->m_hWnd, CB_GETCURSEL, 0, 0));
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(::SendMessageW(Combo()->m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(0, ::SendMessageW(Combo()->m_hWnd, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(CString(L"Low"), m_grid.GetValueRowCol(2, CControlGrid::kChoiceCol));
+    EXPECT_EQ(CString(L"Low"), cell->GetCellText());
+    EXPECT_FALSE(cell->IsDirty());
+    EXPECT_EQ(reports, m_page.modifiedReports);
+
+    Key(VK_F4);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(CString(L"Medium"), cell->GetCellText()) << "closing the list on an entry chooses it";
+    EXPECT_TRUE(cell->IsDirty());
+    EXPECT_GT(m_page.modifiedReports, reports);
+
+    CCell* typed = m_grid.CellAt(3, CControlGrid::kChoiceCol); // "Low"
+    ASSERT_TRUE(m_grid.SetCurrentCell(3, CControlGrid::kChoiceCol, kMoveFlags));
+    ::SetFocus(m_gridWindow);
+    Type(L"m");
+    EXPECT_TRUE(::SendMessageW(Combo()->m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(1, ::SendMessageW(Combo()->m_hWnd, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(CString(L"Low"), typed->GetCellText());
+    EXPECT_FALSE(typed->IsDirty());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(CString(L"Low"), typed->GetCellText());
+    EXPECT_FALSE(typed->IsDirty());
+}
+
 TEST_F(ComboTest, AClickOnTheCurrentCellShowsTheValueTheCellHoldsNow) {
     ASSERT_TRUE(m_grid.SetCurrentCell(1, CControlGrid::kChoiceCol, kMoveFlags));
     ASSERT_EQ(1, ::SendMessageW(Combo()->m_hWnd, CB_GETCURSEL, 0, 0)); // "Medium"

@@ -37,6 +37,78 @@ TEST_F(GridTest, TypedTextMarksTheCellDirtyTellsThePageAndIsSaved) {
     EXPECT_FALSE(cell->IsDirty());
 }
 
+// Escape cancels the edit in progress only: what an earlier edit left in the cell, unsaved, stays.
+TEST_F(GridTest, EscapeGivesTheCellBackWhatItWasWhenTheEditBegan) {
+    CCell* cell = m_grid.GetCellAt(0);
+    Type(L"3");
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(cell->IsDirty()) << "a clean cell stays clean";
+    EXPECT_EQ(CString(L"42"), m_grid.GetValueRowCol(1, 1));
+
+    Type(L"77");
+    Key(VK_RETURN);
+    ::SendMessageW(m_gridWindow, WM_KEYDOWN, VK_F2, 1);
+    Pump();
+    Type(L"3");
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(cell->IsDirty());
+    EXPECT_EQ(CString(L"77"), cell->GetCellText());
+    EXPECT_EQ(CString(L"77"), m_grid.GetValueRowCol(1, 1));
+    ASSERT_EQ(S_OK, m_grid.Save());
+    EXPECT_EQ(std::vector<std::wstring>{L"77"}, m_grid.values[0]->writes);
+
+    // A spin step reaches the cell at once; Escape takes it back from there too.
+    ASSERT_TRUE(m_grid.SetCurrentCell(2, 1, pvgrid::kMoveFlags));
+    CCell* spin = m_grid.GetCellAt(3);
+    ::SendMessageW(m_gridWindow, WM_KEYDOWN, VK_F2, 1);
+    Pump();
+    Key(VK_UP);
+    ASSERT_EQ(CString(L"6"), spin->GetCellText());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(CString(L"5"), spin->GetCellText());
+    EXPECT_FALSE(spin->IsDirty());
+}
+
+// Saving, leaving and flushing take the editor's text into its cell first, and an edit that cannot
+// be stored is the grid's refusal, not a save of the older text.
+TEST_F(GridTest, AnOpenEditorsTextIsWhatSaveDeactivateAndFlushWrite) {
+    const struct {
+        const wchar_t* name;
+        HRESULT (CPVDataGrid::*call)();
+    } calls[] = {
+        {L"Save", &CPVDataGrid::Save},
+        {L"OnDeactivate", &CPVDataGrid::OnDeactivate},
+        {L"Flush", &CPVDataGrid::Flush},
+    };
+    CCell* cell = m_grid.GetCellAt(0);
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        m_grid.values[0]->writes.clear();
+        ASSERT_TRUE(m_grid.SetCurrentCell(1, 1, pvgrid::kMoveFlags));
+        ::SetFocus(m_gridWindow);
+        Type(L"77");
+        ASSERT_TRUE(m_grid.IsActiveCurrentCell());
+        EXPECT_EQ(S_OK, (m_grid.*c.call)());
+        EXPECT_EQ(std::vector<std::wstring>{L"77"}, m_grid.values[0]->writes);
+        EXPECT_FALSE(m_grid.IsActiveCurrentCell()) << "the edit is over";
+        EXPECT_EQ(CString(L"77"), m_grid.GetValueRowCol(1, 1));
+        EXPECT_FALSE(cell->IsDirty());
+        m_grid.values[0]->text = L"42";
+        ASSERT_EQ(S_OK, cell->Refresh());
+
+        // A minus sign alone is no number: the mask refuses it when the edit ends.
+        m_page.errors.clear();
+        ::SetFocus(m_gridWindow);
+        Type(L"-");
+        EXPECT_EQ(static_cast<HRESULT>(0x80040228), (m_grid.*c.call)());
+        EXPECT_EQ(std::vector<std::wstring>{L"77"}, m_grid.values[0]->writes) << "nothing more is written";
+        EXPECT_EQ(1u, m_page.errors.size());
+        EXPECT_TRUE(m_grid.IsActiveCurrentCell()) << "the editor stays open on the refused text";
+        Key(VK_ESCAPE);
+        m_grid.m_bWarningTextDisplayed = FALSE;
+    }
+}
+
 TEST_F(GridTest, TheMaskDropsCharactersThatAnIntegerCannotHold) {
     Type(L"4x2");
     Key(VK_RETURN);

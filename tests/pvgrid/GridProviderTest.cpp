@@ -147,6 +147,42 @@ TEST_F(ProviderTest, CellsAnswerValueSpanAndNavigation) {
     item->Release();
 }
 
+// A value set through automation goes into the cell that was asked for, as if typed there: the cell
+// is dirty and the save writes it. A value that the cell refuses changes nothing and says so.
+TEST_F(ProviderTest, SetValueTypesIntoTheCellAskedForOrAnswersAnError) {
+    auto setValue = [this](int row, int col, LPCWSTR text) {
+        IRawElementProviderSimple* item = nullptr;
+        EXPECT_EQ(S_OK, m_root->GetItem(row, col, &item));
+        IValueProvider* value = nullptr;
+        EXPECT_EQ(S_OK, item->QueryInterface(__uuidof(IValueProvider), reinterpret_cast<void**>(&value)));
+        const HRESULT hr = value->SetValue(text);
+        value->Release();
+        item->Release();
+        return hr;
+    };
+    // The float cell while the integer cell is current, then the integer cell while the float cell is.
+    ASSERT_EQ(S_OK, setValue(1, 3, L"2.25"));
+    EXPECT_EQ(CString(L"2.25"), m_grid.GetValueRowCol(1, 3));
+    EXPECT_EQ(CString(L"42"), m_grid.GetValueRowCol(1, 1));
+    EXPECT_TRUE(m_grid.GetCellAt(2)->IsDirty());
+    ASSERT_EQ(S_OK, setValue(1, 1, L"17"));
+    EXPECT_EQ(CString(L"17"), m_grid.GetValueRowCol(1, 1));
+    EXPECT_EQ(CString(L"2.25"), m_grid.GetValueRowCol(1, 3));
+    ASSERT_EQ(S_OK, m_grid.Save());
+    EXPECT_EQ(std::vector<std::wstring>{L"17"}, m_grid.values[0]->writes);
+    EXPECT_EQ(std::vector<std::wstring>{L"2.25"}, m_grid.values[2]->writes);
+
+    EXPECT_EQ(E_INVALIDARG, setValue(1, 1, L"-"));
+    EXPECT_EQ(CString(L"17"), m_grid.GetValueRowCol(1, 1));
+    EXPECT_FALSE(m_grid.GetCellAt(0)->IsDirty());
+    EXPECT_FALSE(m_grid.IsActiveCurrentCell());
+    m_grid.m_bWarningTextDisplayed = FALSE;
+    m_page.tarvelMode = 8;
+    ASSERT_EQ(S_OK, m_grid.TarvelStateChanged(8));
+    EXPECT_EQ(E_ACCESSDENIED, setValue(1, 2, L"xyz"));
+    EXPECT_EQ(CString(L"abc"), m_grid.GetValueRowCol(1, 2));
+}
+
 TEST_F(ProviderTest, APointOnTheScreenFindsTheRowUnderItAndBelowTheRowsNothing) {
     POINT onRow = m_grid.CalcRectFromRowColEx(2, 1).CenterPoint();
     ::ClientToScreen(m_grid.m_hWnd, &onRow);

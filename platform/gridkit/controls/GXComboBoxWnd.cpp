@@ -187,6 +187,21 @@ void CGXComboBoxWnd::SetValue(LPCWSTR text) {
     }
 }
 
+void CGXComboBoxWnd::SetCurrentText(const CString& text) {
+    if (!m_hWnd || !IsInit()) {
+        return;
+    }
+    const int entry = FindValue(Style(), text);
+    if (entry < 0) {
+        return;
+    }
+    m_loading = TRUE;
+    ::SendMessageW(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+    m_loading = FALSE;
+    SetModify(TRUE);
+    OnModifyCell();
+}
+
 void CGXComboBoxWnd::Hide() {
     if (m_hWnd && ::IsWindowVisible(m_hWnd)) {
         ::SendMessageW(m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);

@@ -26,6 +26,8 @@ public:
     BOOL OnStartEditing() override;
     BOOL GetValue(CString& text) override;
     void SetValue(LPCWSTR text) override;
+    // Chooses the entry of the value as the user would; a value that no entry has changes nothing.
+    void SetCurrentText(const CString& text) override;
     void Hide() override;
     void OnModifyCell() override;
 

@@ -182,9 +182,12 @@ public:
     // Whether the cell may become current; the grid's own test is "shown, not a header".
     virtual BOOL CanSelectCurrentCell(BOOL select, ROWCOL row, ROWCOL col, ROWCOL oldRow, ROWCOL oldCol);
     virtual void OnInitCurrentCell(ROWCOL row, ROWCOL col);
-    // save TRUE: the edit in the current cell is validated and stored (FALSE when refused);
-    // FALSE: the control is loaded again from the cell, dropping the edit.
+    // save TRUE: the edit in the current cell is validated, stored and ended (FALSE when refused,
+    // and the edit stays open); FALSE: the control is loaded again from the cell, dropping the edit.
     BOOL TransferCurrentCell(BOOL save = TRUE, UINT flags = kUpdateNow, BOOL reserved = TRUE);
+    // Escape: the control and the grid hear that the edit is cancelled, then the control is
+    // loaded again from the cell. FALSE when no edit was in progress.
+    BOOL CancelCurrentCell(UINT flags = kUpdateNow);
     // Leaves the grid without a current cell.
     void ResetCurrentCell(UINT flags = kUpdateNow);
 

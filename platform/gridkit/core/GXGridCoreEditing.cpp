@@ -10,26 +10,45 @@ BOOL CGXGridCore::TransferCurrentCell(BOOL save, UINT flags, BOOL reserved) {
         return TRUE;
     }
     if (save) {
-        if (!control->IsActive() || !control->GetModify()) {
+        if (!control->IsActive()) {
             return TRUE;
         }
-        if (!control->OnValidate()) {
+        if (control->GetModify()) {
+            if (!control->OnValidate()) {
+                return FALSE;
+            }
+            m_bStoringCell = TRUE;
+            const BOOL stored = control->Store();
+            m_bStoringCell = FALSE;
+            if (!stored) {
+                RedrawRowCol(m_currentRow, m_currentCol, flags);
+                return FALSE;
+            }
+        }
+        // A stored edit is over: the control hands the text to the program's cell (OnEndEditing),
+        // so that a save right after it writes what the user typed, not what the cell held.
+        if (!control->OnEndEditing()) {
             return FALSE;
         }
-        m_bStoringCell = TRUE;
-        const BOOL stored = control->Store();
-        m_bStoringCell = FALSE;
-        if (stored) {
-            control->SetModify(FALSE);
-        }
-        RedrawRowCol(m_currentRow, m_currentCol, flags);
-        return stored;
+        control->SetModify(FALSE);
     }
     control->SetActive(FALSE);
     control->Hide();
     control->Init(m_currentRow, m_currentCol);
     RedrawRowCol(m_currentRow, m_currentCol, flags);
     return TRUE;
+}
+
+BOOL CGXGridCore::CancelCurrentCell(UINT flags) {
+    CGXControl* control = m_currentControl;
+    if (!control || !control->IsActive()) {
+        return FALSE;
+    }
+    const ROWCOL row = m_currentRow;
+    const ROWCOL col = m_currentCol;
+    control->OnCanceledEditing();
+    OnCanceledEditing(row, col);
+    return TransferCurrentCell(FALSE, flags);
 }
 
 // --- Editing hooks ---------------------------------------------------------------------------------

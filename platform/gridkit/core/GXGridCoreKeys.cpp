@@ -46,14 +46,8 @@ BOOL CGXGridCore::OnGridKeyDown(UINT key, UINT repeat, UINT flags) {
         return MoveCurrentCell(shift ? kDirLeft : kDirRight, 1);
     case VK_RETURN:
         if (control && control->IsActive()) {
-            if (!TransferCurrentCell(TRUE, kUpdateNow)) {
-                return TRUE; // refused: the edit stays open
-            }
-            control->OnEndEditing();
-            control->SetActive(FALSE);
-            control->Hide();
-            control->Init(m_currentRow, m_currentCol);
-            RedrawRowCol(m_currentRow, m_currentCol, kUpdateNow);
+            // Refused, the edit stays open.
+            (void)TransferCurrentCell(TRUE, kUpdateNow);
             return TRUE;
         }
         if (control && OnStartEditing(m_currentRow, m_currentCol) && control->OnStartEditing()) {
@@ -69,15 +63,7 @@ BOOL CGXGridCore::OnGridKeyDown(UINT key, UINT repeat, UINT flags) {
         }
         return FALSE;
     case VK_ESCAPE:
-        if (control && control->IsActive()) {
-            const ROWCOL row = m_currentRow;
-            const ROWCOL col = m_currentCol;
-            control->OnCanceledEditing();
-            OnCanceledEditing(row, col);
-            TransferCurrentCell(FALSE, kUpdateNow);
-            return TRUE;
-        }
-        return FALSE;
+        return CancelCurrentCell(kUpdateNow);
     case VK_DELETE:
         if (control && !control->IsActive() && m_currentRow != GX_INVALID &&
             !IsCellReadOnly(m_currentRow, m_currentCol)) {
