@@ -76,7 +76,8 @@ HRESULT CPVPanelEnum::GetControlList(std::vector<IPVCtrl*>& list) const {
 HRESULT CPVPanelEnum::QueryInterface(REFIID iid, void** object) {
     CModuleStateScope state;
     HRESULT hr = CPVPanel::QueryInterface(iid, object);
-    if (SUCCEEDED(hr) || iid != __uuidof(IPVPropPageEnum)) {
+    // A null out pointer has been refused already (E_POINTER) and must not be written.
+    if (hr != E_NOINTERFACE || iid != __uuidof(IPVPropPageEnum)) {
         return hr;
     }
     *object = static_cast<IPVPropPageEnum*>(this);
