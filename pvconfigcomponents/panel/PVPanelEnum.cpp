@@ -39,6 +39,11 @@ HRESULT ForwardEventToControls(const std::vector<IPVCtrl*>& controls, Call call,
         failureMessage);
 }
 
+// The page's own default failed: a call before Init is answered as such, any other failure as E_FAIL.
+HRESULT OwnDefaultFailure(HRESULT hr) {
+    return hr == E_UNEXPECTED ? hr : E_FAIL;
+}
+
 } // namespace
 
 CPVPanelEnum::~CPVPanelEnum() {
@@ -112,8 +117,8 @@ HRESULT CPVPanelEnum::Init(IPVParent* parent) {
 
 HRESULT CPVPanelEnum::Save() {
     CModuleStateScope state;
-    if (FAILED(CPVPanel::Save())) {
-        return E_FAIL;
+    if (const HRESULT own = CPVPanel::Save(); FAILED(own)) {
+        return OwnDefaultFailure(own);
     }
     HRESULT result = S_OK;
     for (IPVCtrl* control : m_controls) {
@@ -161,8 +166,8 @@ HRESULT CPVPanelEnum::PreInitialActivate() {
 
 HRESULT CPVPanelEnum::OnActivate() {
     CModuleStateScope state;
-    if (FAILED(CPVPanel::OnActivate())) {
-        return E_FAIL;
+    if (const HRESULT own = CPVPanel::OnActivate(); FAILED(own)) {
+        return OwnDefaultFailure(own);
     }
     return CallEveryControl(
         m_controls, [](IPVCtrl* control) { return control->OnActivate(); },

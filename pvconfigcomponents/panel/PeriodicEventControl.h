@@ -72,6 +72,10 @@ public:
 
     HRESULT STDMETHODCALLTYPE OnActivate() override {
         CModuleStateScope state;
+        // Before Init there is nothing to refresh from.
+        if (!IsInitialized()) {
+            return E_UNEXPECTED;
+        }
         const HRESULT hr = CPVPanelEnum::OnActivate();
         if (FAILED(hr)) {
             QEV_LOG_ERROR(L"Error: BaseClass OnActivate failed");

@@ -262,6 +262,8 @@ TEST_F(FanOutTest, EachCallFollowsItsRule) {
 TEST_F(FanOutTest, PageWithoutWindowStillServesItsControls) {
     TComPtr<IPVChild> page = CreatePage(CLSID_TestPlainPage);
     ASSERT_TRUE(page);
+    ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
+    Dll().ResetBench();
     EXPECT_EQ(page->Save(), S_OK);
     EXPECT_EQ(DescribeCalls(Dll().Bench()), L"edit:Save static:Save button:Save silent:Save");
 }

@@ -1,5 +1,5 @@
-// Every page of the DLL as a host that breaks the rules meets it: a null out pointer answers an
-// error; nothing crashes.
+// Every page of the DLL as a host that breaks the rules meets it: a null out pointer, and the calls
+// that come before Init. Each answers an error and the page stays usable; nothing crashes.
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/pages/support/PageTable.h"
 #include "tests/pages/support/ProductDll.h"
@@ -18,6 +18,16 @@ class HostContractTest : public CDevicePageTest, public testing::WithParamInterf
 protected:
     HostContractTest() : CDevicePageTest(GetParam().family) {}
 
+    [[nodiscard]] TComPtr<IPVChild> CreatePage() const {
+        TComPtr<IClassFactory> factory;
+        EXPECT_EQ(CProductDll::Get().GetClassObject(GetParam().Clsid(), IID_IClassFactory, factory.PutVoid()),
+                  S_OK);
+        TComPtr<IPVChild> page;
+        if (factory) {
+            EXPECT_EQ(factory->CreateInstance(nullptr, __uuidof(IPVChild), page.PutVoid()), S_OK);
+        }
+        return page;
+    }
 };
 
 // Each object that the host is handed, with the faces it answers; through every face, a lookup of any
@@ -71,6 +81,35 @@ TEST_P(HostContractTest, EveryFaceRefusesANullOutPointer) {
     }
     EXPECT_EQ(sinks, 1);
     ClosePage();
+}
+
+// Before Init the page has no parent, so no module and no services for its controls: the window is
+// not made, and what needs the parent is refused. After Init the same calls succeed.
+TEST_P(HostContractTest, CallsBeforeInitAreRefusedAndLeaveThePageUsable) {
+    TComPtr<IPVChild> page = CreatePage();
+    ASSERT_TRUE(page);
+    const auto panel = QueryAs<IPVPanel>(page.Get());
+    ASSERT_TRUE(panel);
+    SIZE size{};
+    EXPECT_EQ(panel->Create(PageArea()), E_UNEXPECTED);
+    EXPECT_EQ(::GetWindow(PageArea(), GW_CHILD), nullptr) << "no window before Init";
+    EXPECT_EQ(page->OnActivate(), E_UNEXPECTED);
+    EXPECT_EQ(page->Save(), E_UNEXPECTED);
+    EXPECT_EQ(page->SetLocale(1033), E_UNEXPECTED);
+    EXPECT_EQ(panel->GetSize(&size), E_UNEXPECTED);
+    EXPECT_EQ(page->OnDeactivate(), S_OK) << "leaving a page that was never entered is harmless";
+    EXPECT_TRUE(m_log.Contains(L"Panel has invalid parent pointer."));
+
+    ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
+    EXPECT_EQ(panel->GetSize(&size), S_OK);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_EQ(page->SetLocale(1033), S_OK);
+    ASSERT_EQ(panel->Create(PageArea()), S_OK);
+    EXPECT_NE(::GetWindow(PageArea(), GW_CHILD), nullptr);
+    EXPECT_EQ(page->OnActivate(), S_OK);
+    EXPECT_EQ(page->Save(), S_OK);
+    EXPECT_EQ(page->OnDeactivate(), S_OK);
+    EXPECT_EQ(panel->Destroy(), S_OK);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, HostContractTest, testing::ValuesIn(kPages), PageName);
