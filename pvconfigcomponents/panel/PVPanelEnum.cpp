@@ -39,8 +39,8 @@ HRESULT CallEveryControl(const std::vector<IPVCtrl*>& controls, Call call, const
 
 // As above for a module event; a control without the event face is skipped.
 template <class Call>
-HRESULT ForwardEventToControls(const std::vector<IPVCtrl*>& controls, Call call, const wchar_t* failureMessage,
-                               const CLogSite& site) {
+HRESULT ForwardEventToControls(const std::vector<IPVCtrl*>& controls, Call call,
+                               const wchar_t* failureMessage, const CLogSite& site) {
     return CallEveryControl(
         controls,
         [&call, &site](IPVCtrl* control) {

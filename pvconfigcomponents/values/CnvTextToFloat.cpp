@@ -253,7 +253,8 @@ void CCnvTextToFloat::FormatFloat(float value, int decimalPlaces, CString& out) 
     const std::wstring written(WithDecimalPoint(printed, RuntimeDecimalPoint(), GetDecimalPoint()));
     LONGLONG scaled = 0;
     CString canonical;
-    if (SUCCEEDED(ConvertTextToScaledValue(CString(written.c_str()), decimalPlaces, &scaled, canonical, nullptr))) {
+    if (SUCCEEDED(
+            ConvertTextToScaledValue(CString(written.c_str()), decimalPlaces, &scaled, canonical, nullptr))) {
         out = canonical;
     }
 }

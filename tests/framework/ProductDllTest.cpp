@@ -5,8 +5,6 @@
 #include "tests/support/DistDir.h"
 #include "tests/support/QevLogCapture.h"
 
-#include "include/IPVGetSetValue.h"
-#include "include/PVFrameworkInterfaces.h"
 #include "include/host/HeaderImageService.h"
 #include "include/host/HostEvents.h"
 #include "include/host/HostServices.h"
@@ -15,8 +13,9 @@
 #include "include/host/IMvnProgramInfo.h"
 #include "include/host/IPVParent.h"
 #include "include/host/IVelquorInfo.h"
-#include "PVGrid/controls/EditMenu.h"
+#include "include/PVFrameworkInterfaces.h"
 #include "pvconfigcomponents/identity/ModuleIdentityLabels.h"
+#include "PVGrid/controls/EditMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +207,8 @@ TEST(ProductDllTest, IdentifiersAreTheHostsOwn) {
         ASSERT_EQ(::CLSIDFromString(c.text, &expected), S_OK) << c.text;
         wchar_t declared[64] = {};
         ::StringFromGUID2(c.declared, declared, 64);
-        EXPECT_TRUE(::IsEqualGUID(expected, c.declared)) << "declared " << declared << ", the host's " << c.text;
+        EXPECT_TRUE(::IsEqualGUID(expected, c.declared))
+            << "declared " << declared << ", the host's " << c.text;
     }
 
     // The pages: the DLL's registration list answers each class id, as the host asks for it.

@@ -44,7 +44,8 @@ void ExpectNullOutPointersRefused(IUnknown* object, const std::vector<IID>& face
 
 TEST_P(HostContractTest, EveryFaceRefusesANullOutPointer) {
     TComPtr<IClassFactory> factory;
-    ASSERT_EQ(CProductDll::Get().GetClassObject(GetParam().Clsid(), IID_IClassFactory, factory.PutVoid()), S_OK);
+    ASSERT_EQ(CProductDll::Get().GetClassObject(GetParam().Clsid(), IID_IClassFactory, factory.PutVoid()),
+              S_OK);
     ExpectNullOutPointersRefused(factory.Get(), {IID_IUnknown, IID_IClassFactory}, "class factory");
     factory.Reset();
 
