@@ -1,5 +1,5 @@
-// Closing the stand-in host's frame with Cancel, whichever page is in front, offline and online: the
-// pages are left and destroyed without one error in the log.
+// Closing the stand-in host's frame with its Cancel button, whichever page is in front and with the
+// focus on it, offline and online: the pages are left and destroyed without one error in the log.
 #include "tests/pages/support/HostFrameTest.h"
 #include "tests/support/QevLogCapture.h"
 
@@ -21,8 +21,12 @@ TEST_P(HostFrameCloseTest, CancelLogsNoErrorOnAnyPage) {
             ASSERT_TRUE(m_frame->SelectPage(i));
             m_frame->Settle();
             const std::string title = Narrow(m_frame->Page(i).Title());
+            // The user's hand is on the page, then on Cancel: the page's control loses the focus first.
+            ::SetFocus(::GetNextDlgTabItem(ShownPage(), nullptr, FALSE));
+            const HWND frame = m_frame->FrameWindow();
             QevLogCapture log;
-            ::SendMessageW(m_frame->FrameWindow(), WM_COMMAND, IDCANCEL, 0);
+            ::SendMessageW(::GetDlgItem(frame, IDCANCEL), BM_CLICK, 0, 0);
+            EXPECT_FALSE(::IsWindow(frame)) << title << ": Cancel closes the frame";
             for (const CapturedLogLine& line : log.Lines()) {
                 EXPECT_NE(line.level, 0)
                     << title << ": " << Narrow(line.function) << ": " << Narrow(line.message);
