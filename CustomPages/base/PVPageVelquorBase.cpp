@@ -202,6 +202,9 @@ bool CPVPageVelquorBase::QueryCorrelationReady(HRESULT* failure, CString* failur
 
 HRESULT CPVPageVelquorBase::OnActivate() {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     try {
         ReadTarvelMode();
         if (IsModuleSpecialStateSet()) {

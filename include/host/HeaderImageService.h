@@ -17,7 +17,7 @@ struct IHeaderImageService : IUnknown {
     // A bitmap the caller owns; null (S_FALSE) for a state without an image.
     virtual HRESULT STDMETHODCALLTYPE GetCheckBoxImage(long checkState, HBITMAP* bitmap) = 0;
 };
-__CRT_UUID_DECL(IHeaderImageService, 0x0675EC53, 0xB388, 0x4B87, 0xB6, 0x40, 0x17, 0x30, 0x5A, 0x87, 0x16,
+__CRT_UUID_DECL(IHeaderImageService, 0x0675EC53, 0xB388, 0x4887, 0xB6, 0x40, 0x17, 0x30, 0x5A, 0x87, 0x16,
                 0xF0)
 
 inline constexpr CLSID CLSID_HeaderImageService = {

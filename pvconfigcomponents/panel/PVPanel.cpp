@@ -112,8 +112,16 @@ HRESULT CPVPanel::Init(IPVParent* parent) {
     return S_OK;
 }
 
+HRESULT CPVPanel::Save() {
+    CModuleStateScope state;
+    return IsInitialized() ? S_OK : E_UNEXPECTED;
+}
+
 HRESULT CPVPanel::SetLocale(LCID lcid) {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     CQevWinApp* app = GetQevWinApp();
     if (!app) {
         QEV_LOG_ERROR(L"Bad application pointer.");
@@ -127,6 +135,9 @@ HRESULT CPVPanel::SetLocale(LCID lcid) {
 
 HRESULT CPVPanel::OnActivate() {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     if (!m_keepFocusOnActivate && m_lastFocusedControl && m_lastFocusedControl->GetSafeHwnd()) {
         ::SetFocus(m_lastFocusedControl->GetSafeHwnd());
     }
@@ -143,7 +154,8 @@ HRESULT CPVPanel::SetFocus() {
 
 HRESULT CPVPanel::Create(HWND parent) {
     CModuleStateScope state;
-    if (HasLiveWindow()) {
+    // The window's initialisation already runs the controls' pre-initial activation.
+    if (!IsInitialized() || HasLiveWindow()) {
         return E_UNEXPECTED;
     }
     CWnd parentWindow;
@@ -214,6 +226,9 @@ HRESULT CPVPanel::GetSize(SIZE* size) {
     CModuleStateScope state;
     if (!size) {
         return E_POINTER;
+    }
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
     }
     const HINSTANCE resources = AfxGetResourceHandle();
     const HRSRC resource = ::FindResourceW(resources, MAKEINTRESOURCEW(m_templateId), RT_DIALOG);

@@ -37,7 +37,7 @@ public:
     // IPVChild
     void STDMETHODCALLTYPE ReservedDestructorSlot() override {}
     HRESULT STDMETHODCALLTYPE Init(IPVParent* parent) override;
-    HRESULT STDMETHODCALLTYPE Save() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Save() override;
     HRESULT STDMETHODCALLTYPE Refresh() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE ClearDirty() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE HandleValidationError(long /*value*/, LPCWSTR /*propertyName*/,
@@ -84,6 +84,9 @@ public:
 protected:
     BOOL OnInitDialog() override;
     [[nodiscard]] bool HasLiveWindow() const;
+    // Whether Init has given the page its parent. Before it there is no module and no page service for
+    // the controls, so what needs them answers E_UNEXPECTED; logs when not.
+    [[nodiscard]] bool IsInitialized() const { return GetIPVParent() != nullptr; }
 
     // The control window that gets the focus back when the page is activated again.
     CWnd* m_lastFocusedControl = nullptr;

@@ -8,14 +8,29 @@
 
 namespace {
 
+// Where a fan-out logs a failure: the page operation that ran it, not the loop.
+struct CLogSite {
+    const wchar_t* function;
+    long line;
+};
+#define PANEL_LOG_SITE (CLogSite{QEV_WFUNCTION, __LINE__})
+
+void LogAt(const CLogSite& site, const wchar_t* message) {
+    ::QevLog(qev::kLevelError, message, QEV_WFILE, site.function, site.line);
+}
+
 // Every control, in list order; a failure is logged and the loop goes on; the last one is answered.
+// A prompt code carries its own message for the user and is never logged here.
 template <class Call>
-HRESULT CallEveryControl(const std::vector<IPVCtrl*>& controls, Call call, const wchar_t* failureMessage) {
+HRESULT CallEveryControl(const std::vector<IPVCtrl*>& controls, Call call, const wchar_t* failureMessage,
+                         const CLogSite& site) {
     HRESULT result = S_OK;
     for (IPVCtrl* control : controls) {
         const HRESULT hr = call(control);
         if (FAILED(hr)) {
-            QEV_LOG_ERROR(failureMessage);
+            if (!IsPromptCode(hr)) {
+                LogAt(site, failureMessage);
+            }
             result = hr;
         }
     }
@@ -25,18 +40,23 @@ HRESULT CallEveryControl(const std::vector<IPVCtrl*>& controls, Call call, const
 // As above for a module event; a control without the event face is skipped.
 template <class Call>
 HRESULT ForwardEventToControls(const std::vector<IPVCtrl*>& controls, Call call,
-                               const wchar_t* failureMessage) {
+                               const wchar_t* failureMessage, const CLogSite& site) {
     return CallEveryControl(
         controls,
-        [&call](IPVCtrl* control) {
+        [&call, &site](IPVCtrl* control) {
             TComPtr<IPVEventHandler2> handler;
             if (FAILED(control->QueryInterface(__uuidof(IPVEventHandler2), handler.PutVoid())) || !handler) {
-                QEV_LOG_ERROR(L"Control does not support IPVEventHandler2.");
+                LogAt(site, L"Control does not support IPVEventHandler2.");
                 return S_OK;
             }
             return call(handler.Get());
         },
-        failureMessage);
+        failureMessage, site);
+}
+
+// The page's own default failed: a call before Init is answered as such, any other failure as E_FAIL.
+HRESULT OwnDefaultFailure(HRESULT hr) {
+    return hr == E_UNEXPECTED ? hr : E_FAIL;
 }
 
 } // namespace
@@ -76,7 +96,8 @@ HRESULT CPVPanelEnum::GetControlList(std::vector<IPVCtrl*>& list) const {
 HRESULT CPVPanelEnum::QueryInterface(REFIID iid, void** object) {
     CModuleStateScope state;
     HRESULT hr = CPVPanel::QueryInterface(iid, object);
-    if (SUCCEEDED(hr) || iid != __uuidof(IPVPropPageEnum)) {
+    // A null out pointer has been refused already (E_POINTER) and must not be written.
+    if (hr != E_NOINTERFACE || iid != __uuidof(IPVPropPageEnum)) {
         return hr;
     }
     *object = static_cast<IPVPropPageEnum*>(this);
@@ -111,8 +132,8 @@ HRESULT CPVPanelEnum::Init(IPVParent* parent) {
 
 HRESULT CPVPanelEnum::Save() {
     CModuleStateScope state;
-    if (FAILED(CPVPanel::Save())) {
-        return E_FAIL;
+    if (const HRESULT own = CPVPanel::Save(); FAILED(own)) {
+        return OwnDefaultFailure(own);
     }
     return SaveControls(m_controls);
 }
@@ -139,7 +160,7 @@ HRESULT CPVPanelEnum::Refresh() {
     }
     return CallEveryControl(
         m_controls, [](IPVCtrl* control) { return control->Refresh(); },
-        L"A control failed to handle the refresh event.");
+        L"A control failed to handle the refresh event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::ClearDirty() {
@@ -149,7 +170,7 @@ HRESULT CPVPanelEnum::ClearDirty() {
     }
     return CallEveryControl(
         m_controls, [](IPVCtrl* control) { return control->ClearDirty(); },
-        L"A control failed to handle the clear dirty event.");
+        L"A control failed to handle the clear dirty event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::PreInitialActivate() {
@@ -159,17 +180,17 @@ HRESULT CPVPanelEnum::PreInitialActivate() {
     }
     return CallEveryControl(
         m_controls, [](IPVCtrl* control) { return control->PreInitialActivate(); },
-        L"A control failed to handle the pre-initial activate event.");
+        L"A control failed to handle the pre-initial activate event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::OnActivate() {
     CModuleStateScope state;
-    if (FAILED(CPVPanel::OnActivate())) {
-        return E_FAIL;
+    if (const HRESULT own = CPVPanel::OnActivate(); FAILED(own)) {
+        return OwnDefaultFailure(own);
     }
     return CallEveryControl(
         m_controls, [](IPVCtrl* control) { return control->OnActivate(); },
-        L"A control failed to handle the on activate event.");
+        L"A control failed to handle the on activate event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::OnDeactivate() {
@@ -212,13 +233,13 @@ HRESULT CPVPanelEnum::PostModDefChange() {
     CModuleStateScope state;
     HRESULT hr = CPVPanel::PostModDefChange();
     bool changed = hr == S_OK;
-    if (FAILED(hr)) {
+    if (FAILED(hr) && !IsPromptCode(hr)) {
         QEV_LOG_ERROR(L"CPVPanel failed PostModDefChange().");
     }
     for (IPVCtrl* control : m_controls) {
         hr = control->PostModDefChange();
         changed = changed || hr == S_OK;
-        if (FAILED(hr)) {
+        if (FAILED(hr) && !IsPromptCode(hr)) {
             QEV_LOG_ERROR(L"Control failed PostModDefChange().");
         }
     }
@@ -233,7 +254,7 @@ HRESULT CPVPanelEnum::TarvelStateChanged(long tarvelMode) {
     return ForwardEventToControls(
         m_controls,
         [tarvelMode](IPVEventHandler2* handler) { return handler->TarvelStateChanged(tarvelMode); },
-        L"A control failed to handle the tarvel state change event.");
+        L"A control failed to handle the tarvel state change event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::ModuleStatusChanged() {
@@ -243,7 +264,7 @@ HRESULT CPVPanelEnum::ModuleStatusChanged() {
     }
     return ForwardEventToControls(
         m_controls, [](IPVEventHandler2* handler) { return handler->ModuleStatusChanged(); },
-        L"A control failed to handle the module status change event.");
+        L"A control failed to handle the module status change event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::Flush() {
@@ -253,7 +274,7 @@ HRESULT CPVPanelEnum::Flush() {
     }
     return ForwardEventToControls(
         m_controls, [](IPVEventHandler2* handler) { return handler->Flush(); },
-        L"A control failed to handle the flush event.");
+        L"A control failed to handle the flush event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::DataChanged() {
@@ -263,7 +284,7 @@ HRESULT CPVPanelEnum::DataChanged() {
     }
     return ForwardEventToControls(
         m_controls, [](IPVEventHandler2* handler) { return handler->DataChanged(); },
-        L"A control failed to handle the data changed event.");
+        L"A control failed to handle the data changed event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::ModuleDefinitionChanged() {
@@ -273,7 +294,7 @@ HRESULT CPVPanelEnum::ModuleDefinitionChanged() {
     }
     return ForwardEventToControls(
         m_controls, [](IPVEventHandler2* handler) { return handler->ModuleDefinitionChanged(); },
-        L"A control failed to handle the module definition changed event.");
+        L"A control failed to handle the module definition changed event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::Reverted() {
@@ -283,7 +304,7 @@ HRESULT CPVPanelEnum::Reverted() {
     }
     return ForwardEventToControls(
         m_controls, [](IPVEventHandler2* handler) { return handler->Reverted(); },
-        L"A control failed to handle the reverted event.");
+        L"A control failed to handle the reverted event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::DirtyStateChanged() {
@@ -293,7 +314,7 @@ HRESULT CPVPanelEnum::DirtyStateChanged() {
     }
     return ForwardEventToControls(
         m_controls, [](IPVEventHandler2* handler) { return handler->DirtyStateChanged(); },
-        L"A control failed to handle the dirty state change event.");
+        L"A control failed to handle the dirty state change event.", PANEL_LOG_SITE);
 }
 
 HRESULT CPVPanelEnum::ChangeModuleDefinition() {
@@ -311,7 +332,9 @@ HRESULT CPVPanelEnum::CtrlModified(CWnd* control, UINT controlId, VARIANT_BOOL m
     for (IPVCtrl* listed : m_controls) {
         const HRESULT hr = listed->OnChangedCtrlData(control, controlId);
         if (FAILED(hr)) {
-            QEV_LOG_ERROR(L"A control failed OnChangedCtrlData().");
+            if (!IsPromptCode(hr)) {
+                QEV_LOG_ERROR(L"A control failed OnChangedCtrlData().");
+            }
             result = hr;
         }
     }

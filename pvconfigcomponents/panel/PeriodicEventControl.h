@@ -16,8 +16,9 @@ class COneShotTimer {
 public:
     COneShotTimer(UINT_PTR timerId, UINT periodMs) : m_timerId(timerId), m_periodMs(periodMs) {}
 
+    // Only on a window: without one SetTimer makes a thread timer that nothing kills.
     void Arm(HWND window) {
-        if (m_handle == 0) {
+        if (m_handle == 0 && window && ::IsWindow(window)) {
             m_handle = ::SetTimer(window, m_timerId, m_periodMs, nullptr);
         }
     }
@@ -72,6 +73,10 @@ public:
 
     HRESULT STDMETHODCALLTYPE OnActivate() override {
         CModuleStateScope state;
+        // Before Init there is nothing to refresh from.
+        if (!IsInitialized()) {
+            return E_UNEXPECTED;
+        }
         const HRESULT hr = CPVPanelEnum::OnActivate();
         if (FAILED(hr)) {
             QEV_LOG_ERROR(L"Error: BaseClass OnActivate failed");

@@ -3,7 +3,9 @@
 #include "pvconfigcomponents/values/ConversionCodes.h"
 #include "pvconfigcomponents/values/WideText.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -16,6 +18,21 @@ constexpr double kLargestFloat = 3.4028234663852886e+38;
 constexpr wchar_t kLargestFloatText[] = L"3.402823e+38";
 constexpr wchar_t kSmallestFloatText[] = L"-3.402823e+38";
 constexpr double kScaledLimit = 9.223372036854776e+18;
+
+// The C runtime reads and writes numbers with the decimal point of its locale; ours is always ".".
+wchar_t RuntimeDecimalPoint() {
+    const lconv* conventions = std::localeconv();
+    if (!conventions || !conventions->decimal_point || conventions->decimal_point[0] == '\0' ||
+        conventions->decimal_point[1] != '\0') {
+        return L'.';
+    }
+    return static_cast<wchar_t>(static_cast<unsigned char>(conventions->decimal_point[0]));
+}
+
+std::wstring WithDecimalPoint(std::wstring text, wchar_t from, wchar_t to) {
+    std::replace(text.begin(), text.end(), from, to);
+    return text;
+}
 
 } // namespace
 
@@ -52,8 +69,9 @@ HRESULT CCnvTextToFloat::ConvertTextToValue(const CString& text, float* out, CPr
     if (FAILED(check)) {
         return check;
     }
+    const std::wstring readable = WithDecimalPoint(trimmed, GetDecimalPoint(), RuntimeDecimalPoint());
     wchar_t* end = nullptr;
-    const double value = std::wcstod(trimmed.c_str(), &end);
+    const double value = std::wcstod(readable.c_str(), &end);
     if (!end || *end != L'\0') {
         return RefuseConversion(kPromptInvalidDecimal, prompt, given.c_str());
     }
@@ -232,9 +250,11 @@ void CCnvTextToFloat::FormatFloat(float value, int decimalPlaces, CString& out) 
     if (length <= 0 || static_cast<size_t>(length) >= std::size(printed)) {
         return;
     }
+    const std::wstring written(WithDecimalPoint(printed, RuntimeDecimalPoint(), GetDecimalPoint()));
     LONGLONG scaled = 0;
     CString canonical;
-    if (SUCCEEDED(ConvertTextToScaledValue(CString(printed), decimalPlaces, &scaled, canonical, nullptr))) {
+    if (SUCCEEDED(
+            ConvertTextToScaledValue(CString(written.c_str()), decimalPlaces, &scaled, canonical, nullptr))) {
         out = canonical;
     }
 }

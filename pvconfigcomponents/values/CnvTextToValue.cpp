@@ -5,7 +5,6 @@
 #include "pvconfigcomponents/values/WideText.h"
 
 #include <climits>
-#include <clocale>
 
 HRESULT CCnvTextToValue::IsValidChar(wchar_t c) const {
     if ((c >= L'0' && c <= L'9') || c == L'+' || c == L'-') {
@@ -71,14 +70,6 @@ BOOL CCnvTextToValue::StripLeadingZeros(CString& text) {
     }
     text = ToCString(whole);
     return TRUE;
-}
-
-wchar_t CCnvTextToValue::GetDecimalPoint() {
-    const lconv* conventions = std::localeconv();
-    if (!conventions || !conventions->decimal_point || conventions->decimal_point[0] == '\0') {
-        return L'.';
-    }
-    return static_cast<wchar_t>(static_cast<unsigned char>(conventions->decimal_point[0]));
 }
 
 HRESULT CCnvTextToValue::CheckTypedText(LPCWSTR given, LPCWSTR trimmed, HRESULT invalid,

@@ -22,8 +22,9 @@ public:
     // TRUE when it changed the text; "007" becomes "7", "000" becomes "0", "0.5" becomes ".5".
     static BOOL StripLeadingZeros(CString& text);
 
-    // The first character of the C runtime's current decimal-point string: what parsing accepts.
-    [[nodiscard]] static wchar_t GetDecimalPoint();
+    // The decimal point that parsing accepts: ".", the one the system writes, whatever the C
+    // runtime's locale, so that every number shown can be read back.
+    [[nodiscard]] static wchar_t GetDecimalPoint() { return L'.'; }
 
 protected:
     CCnvTextToValue() = default;

@@ -120,6 +120,7 @@ TEST_F(ComServerTest, HostCallsReachTheirOperationsBySlot) {
     EXPECT_EQ(reinterpret_cast<NoArgumentSlot>(table[10])(page.Get()), S_FALSE);
     // Slot 16, the last, is SetFocus.
     EXPECT_EQ(reinterpret_cast<NoArgumentSlot>(table[16])(page.Get()), S_OK);
+    EXPECT_EQ(reinterpret_cast<InitSlot>(table[4])(page.Get(), m_parent.Get()), S_OK);
 
     const auto panel = Face<IPVPanel>(page.Get());
     void** panelTable = *reinterpret_cast<void***>(panel.Get());
@@ -289,7 +290,28 @@ TEST_F(ComServerTest, NullOutPointersAndCallsBeforeInitAnswerErrors) {
          [&] {
              return page->Init(nullptr);
          }},
-        // Before Init: no parent to ask.
+        // Before Init: no parent to ask, and no module or services for the controls.
+        {"Create",
+         [&] {
+             return panel->Create(Frame());
+         }},
+        {"OnActivate",
+         [&] {
+             return page->OnActivate();
+         }},
+        {"Save",
+         [&] {
+             return page->Save();
+         }},
+        {"SetLocale",
+         [&] {
+             return page->SetLocale(0x0409);
+         }},
+        {"GetSize",
+         [&] {
+             SIZE size{};
+             return panel->GetSize(&size);
+         }},
         {"ChangeModuleDefinition",
          [&] {
              return services->ChangeModuleDefinition();

@@ -3,6 +3,7 @@
 #include "tests/support/QevLogCapture.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,20 @@ const std::vector<FanOutCase>& Cases() {
          S_FALSE,
          L"edit:PostModDefChange static:PostModDefChange button:PostModDefChange silent:PostModDefChange",
          {{L"Control failed PostModDefChange().", 1}}},
+        {"refresh answers a prompt code without logging it",
+         [](IPVChild* page) { return page->Refresh(); },
+         kOpRefresh,
+         {E_FAIL, S_OK, kPrompt, S_OK},
+         kPrompt,
+         L"edit:Refresh static:Refresh button:Refresh silent:Refresh",
+         {{L"A control failed to handle the refresh event.", 1}}},
+        {"definition change logs no prompt code",
+         kModDef,
+         kOpPostModDefChange,
+         {kPrompt, S_OK, S_FALSE, S_FALSE},
+         S_OK,
+         L"edit:PostModDefChange static:PostModDefChange button:PostModDefChange silent:PostModDefChange",
+         {}},
         {"refresh answers the last failure",
          [](IPVChild* page) { return page->Refresh(); },
          kOpRefresh,
@@ -181,6 +196,13 @@ const std::vector<FanOutCase>& Cases() {
          E_ABORT,
          L"edit:DataChanged static:DataChanged button:DataChanged",
          {{L"A control failed to handle the data changed event.", 2}, {kNoEventFace, 1}}},
+        {"an event answers a prompt code without logging it",
+         [](IPVChild* page) { return CallEvent(page, [](IPVEventHandler2* e) { return e->DataChanged(); }); },
+         kOpDataChanged,
+         {S_OK, kPrompt, S_OK, S_OK},
+         kPrompt,
+         L"edit:DataChanged static:DataChanged button:DataChanged",
+         {{kNoEventFace, 1}}},
         {"module definition changed",
          [](IPVChild* page) {
              return CallEvent(page, [](IPVEventHandler2* e) { return e->ModuleDefinitionChanged(); });
@@ -255,6 +277,13 @@ TEST_F(FanOutTest, EachCallFollowsItsRule) {
             expectedLines += count;
         }
         EXPECT_EQ(log.Count(), expectedLines);
+        // A failure is logged as the page operation that met it, not as the loop over the controls.
+        if (*c.calls) {
+            const std::wstring operation = std::wstring(L"CPVPanelEnum::") + kTestCtrlOpNames[c.op];
+            for (const CapturedLogLine& line : log.Lines()) {
+                EXPECT_EQ(line.function, operation);
+            }
+        }
     }
     EXPECT_EQ(Face<IPVPanel>(page.Get())->Destroy(), S_OK);
 }
@@ -262,6 +291,8 @@ TEST_F(FanOutTest, EachCallFollowsItsRule) {
 TEST_F(FanOutTest, PageWithoutWindowStillServesItsControls) {
     TComPtr<IPVChild> page = CreatePage(CLSID_TestPlainPage);
     ASSERT_TRUE(page);
+    ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
+    Dll().ResetBench();
     EXPECT_EQ(page->Save(), S_OK);
     EXPECT_EQ(DescribeCalls(Dll().Bench()), L"edit:Save static:Save button:Save silent:Save");
 }

@@ -211,6 +211,7 @@ TEST_F(PageLifecycleTest, LanguageWithoutItsHelpFileIsNotLoaded) {
     {
         TComPtr<IPVChild> page = copy.CreatePage(CLSID_TestPlainPage);
         ASSERT_TRUE(page);
+        ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
         EXPECT_EQ(page->SetLocale(kGerman), E_FAIL);
         const TestAppState state = copy.AppState();
         EXPECT_EQ(state.resourceLcid, kEnglish);
@@ -231,6 +232,7 @@ TEST_F(PageLifecycleTest, UnknownLanguageFallsBackToTheModuleItself) {
     {
         TComPtr<IPVChild> page = copy.CreatePage(CLSID_TestPlainPage);
         ASSERT_TRUE(page);
+        ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
         ASSERT_EQ(page->SetLocale(kUnknown), S_OK);
         TestAppState state = copy.AppState();
         EXPECT_EQ(state.resourceLcid, kUnknown);

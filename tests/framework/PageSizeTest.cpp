@@ -172,6 +172,7 @@ TEST_F(PageSizeTest, SizeComesFromTheTemplateAndItsFont) {
 
         TComPtr<IPVChild> page = CreatePage(*c.clsid);
         ASSERT_TRUE(page);
+        ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
         SIZE size{-1, -1};
         // No window is needed: the size is the template's.
         ASSERT_EQ(Face<IPVPanel>(page.Get())->GetSize(&size), S_OK);

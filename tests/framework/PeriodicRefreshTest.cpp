@@ -127,5 +127,29 @@ TEST_F(PeriodicRefreshTest, DestroyingTheWindowDisarms) {
     EXPECT_FALSE(log.Contains(L"Timer should have been cleaned up")) << "the destructor found a timer";
 }
 
+// Between Init and Create the page has no window. A timer set then would be the thread's: never killed,
+// and in the way of the page's own. The timer is armed only once the window is there.
+using PeriodicPageWithoutWindowTest = CPageTest;
+
+TEST_F(PeriodicPageWithoutWindowTest, ArmsNoTimerUntilTheWindowExists) {
+    TComPtr<IPVChild> page = CreatePage(CLSID_TestPeriodicPage);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->Init(m_parent.Get()), S_OK);
+    Dll().ResetBench();
+    EXPECT_EQ(page->OnActivate(), S_OK);
+    EXPECT_EQ(Dll().Bench().refreshCount, 1);
+    EXPECT_FALSE(Dll().Probe(page.Get()).timerArmed);
+    EXPECT_EQ(Dll().StartPeriodic(page.Get(), false), S_OK);
+    EXPECT_FALSE(Dll().Probe(page.Get()).timerArmed);
+
+    const auto panel = Face<IPVPanel>(page.Get());
+    ASSERT_EQ(panel->Create(Frame()), S_OK);
+    EXPECT_EQ(Dll().StartPeriodic(page.Get(), false), S_OK);
+    EXPECT_TRUE(Dll().Probe(page.Get()).timerArmed);
+    ::SendMessageW(Dll().Probe(page.Get()).window, WM_TIMER, kTimerId, 0);
+    EXPECT_EQ(Dll().Bench().refreshCount, 2) << "the page's own timer ticks";
+    EXPECT_EQ(panel->Destroy(), S_OK);
+}
+
 } // namespace
 } // namespace vq::test

@@ -1,9 +1,7 @@
 // The stand-in host's frame around the product's pages: Alt and a letter reaches the page's control,
 // because no control of the frame shares a mnemonic with any page of either family.
-#include "host/frame/PropertyFrame.h"
-#include "host/services/HostServiceRegistration.h"
 #include "resources/resource.h"
-#include "tests/support/DistDir.h"
+#include "tests/pages/support/HostFrameTest.h"
 
 #include <windows.h>
 
@@ -11,14 +9,10 @@
 
 #include <cwctype>
 #include <map>
-#include <memory>
 #include <string>
 
+namespace vq::test {
 namespace {
-
-std::string Narrow(const std::wstring& text) {
-    return std::string(text.begin(), text.end());
-}
 
 // The letter that follows a single "&" in the window's text, upper-cased; 0 when the text has none
 // or the control shows "&" as it is.
@@ -65,55 +59,7 @@ BOOL CALLBACK CollectMnemonic(HWND window, LPARAM context) {
     return TRUE;
 }
 
-class HostMnemonicsTest : public testing::TestWithParam<Family> {
-protected:
-    void SetUp() override {
-        std::wstring error;
-        ASSERT_TRUE(m_library.Load(vq::test::DistFile(L"PVVelquorT61E.dll"), &error)) << Narrow(error);
-        m_host.SetInteractive(false);
-        CHostOptions options;
-        options.family = GetParam();
-        options.familyGiven = true;
-        m_frame = std::make_unique<CPropertyFrame>(m_host, m_library, options);
-        ASSERT_TRUE(m_frame->Create());
-        m_frame->Settle();
-    }
-    void TearDown() override {
-        if (m_frame) {
-            m_frame->Close(0);
-            m_frame.reset();
-        }
-        MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        EXPECT_TRUE(m_library.Unload());
-    }
-
-    // The page that the frame shows now.
-    [[nodiscard]] HWND ShownPage() const {
-        for (HWND child = ::GetWindow(m_frame->PageArea(), GW_CHILD); child;
-             child = ::GetWindow(child, GW_HWNDNEXT)) {
-            if (::IsWindowVisible(child)) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
-    [[nodiscard]] size_t PageTitled(const wchar_t* title) {
-        for (size_t i = 0; i < m_frame->PageCount(); ++i) {
-            if (m_frame->Page(i).Title().find(title) != std::wstring::npos) {
-                return i;
-            }
-        }
-        ADD_FAILURE() << "no page " << Narrow(title);
-        return 0;
-    }
-
-    CHostEnvironment m_host{GetParam()};
-    CHostServices m_services{m_host.State()};
-    CProfileLibrary m_library;
-    std::unique_ptr<CPropertyFrame> m_frame;
-};
+using HostMnemonicsTest = CHostFrameTest;
 
 TEST_P(HostMnemonicsTest, NoControlOfTheFrameSharesALetterWithAPage) {
     CMnemonics host;
@@ -163,8 +109,7 @@ TEST_P(HostMnemonicsTest, AltAndALetterOfThePageMovesToItsControlAndPressesNoBen
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, HostMnemonicsTest, testing::Values(Family::T61, Family::T65),
-                         [](const testing::TestParamInfo<Family>& info) {
-                             return info.param == Family::T61 ? "T61" : "T65";
-                         });
+                         FamilyName);
 
 } // namespace
+} // namespace vq::test

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cwchar>
 #include <cwctype>
 #include <memory>
 #include <optional>
@@ -233,28 +234,45 @@ TEST_F(ConverterTest, ScaledValuesToTextAndLong) {
     EXPECT_EQ(CString(L"unchanged"), formatted);
 }
 
-TEST_F(ConverterTest, ParsingFollowsTheRuntimeDecimalPointAndOutputUsesAPoint) {
+// Numbers are written with "." whatever the runtime's locale, and read back the same way: under a ","
+// locale a value shown is still a value that can be typed and read.
+TEST_F(ConverterTest, DecimalTextUsesAPointWhateverTheRuntimeLocale) {
     CNumericLocale german("German_Germany.1252");
     ASSERT_TRUE(german.Ok());
-    ASSERT_EQ(L',', CCnvTextToValue::GetDecimalPoint());
+    wchar_t runtime[16] = {};
+    std::swprintf(runtime, std::size(runtime), L"%.1f", 0.5);
+    ASSERT_STREQ(L"0,5", runtime) << "the runtime writes the locale's decimal point";
+    EXPECT_EQ(L'.', CCnvTextToValue::GetDecimalPoint());
 
     LONGLONG scaled = 0;
     CString canonical;
-    EXPECT_EQ(S_OK, Float().ConvertTextToScaledValue(CString(L"-1,25"), 1, &scaled, canonical, nullptr));
+    EXPECT_EQ(S_OK, Float().ConvertTextToScaledValue(CString(L"-1.25"), 1, &scaled, canonical, nullptr));
     EXPECT_EQ(-13, scaled);
     EXPECT_EQ(CString(L"-1.3"), canonical);
     EXPECT_EQ(kPromptInvalidDecimal,
-              Float().ConvertTextToScaledValue(CString(L"1.25"), 1, &scaled, canonical, nullptr));
+              Float().ConvertTextToScaledValue(CString(L"1,25"), 1, &scaled, canonical, nullptr));
     float number = 0;
-    EXPECT_EQ(S_OK, Float().ConvertTextToValue(CString(L"0,5"), &number, nullptr));
+    EXPECT_EQ(S_OK, Float().ConvertTextToValue(CString(L"0.5"), &number, nullptr));
     EXPECT_EQ(0.5F, number);
-    EXPECT_EQ(S_OK, Float().RoundTextToFloat(CString(L"2,25"), 1, &number, canonical, nullptr));
+    EXPECT_EQ(kPromptInvalidDecimal, Float().ConvertTextToValue(CString(L"0,5"), &number, nullptr));
+    EXPECT_EQ(S_OK, Float().RoundTextToFloat(CString(L"2.25"), 1, &number, canonical, nullptr));
     EXPECT_FLOAT_EQ(2.3F, number);
     EXPECT_EQ(CString(L"2.3"), canonical);
 
     CString formatted;
     Float().FormatFloat(1.25F, 1, formatted);
     EXPECT_EQ(CString(L"1.3"), formatted);
+    for (const LONGLONG value : {-12345LL, -5LL, 0LL, 7LL, 99999LL}) {
+        for (int places = 0; places <= 3; ++places) {
+            CString shown;
+            ASSERT_EQ(S_OK, Float().ScaledValueToText(value, places, shown));
+            LONGLONG read = 0;
+            EXPECT_EQ(S_OK, Float().ConvertTextToScaledValue(shown, places, &read, canonical, nullptr))
+                << shown.GetString();
+            EXPECT_EQ(value, read) << shown.GetString();
+            EXPECT_EQ(shown, canonical);
+        }
+    }
 }
 
 struct RadixCase {

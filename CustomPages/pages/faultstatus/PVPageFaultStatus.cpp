@@ -115,6 +115,9 @@ BOOL CPVPageT6xFaultStatus::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 HRESULT CPVPageT6xFaultStatus::OnActivate() {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     (void)GuardHResult([this] {
         ReadTarvelMode();
         if (IsModuleSpecialStateSet()) {

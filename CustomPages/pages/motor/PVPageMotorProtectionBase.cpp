@@ -184,6 +184,9 @@ void CPVPageMotorProtectionBase::BindControl(const CBoundCtrl& control) {
 
 HRESULT CPVPageMotorProtectionBase::OnActivate() {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     (void)CPVPageVelquorBase::OnActivate();
     if (IsModuleSpecialStateSet()) {
         for (const MotorAdvancedButton& button : m_traits.advancedButtons) {

@@ -70,6 +70,9 @@ BOOL CPVPanelParameterConfig2::OnInitDialog() {
 }
 
 HRESULT CPVPanelParameterConfig2::OnActivate() {
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     (void)CPVPageVelquorBase::OnActivate();
     if (IsModuleSpecialStateSet() && m_groupFilter.m_hWnd) {
         m_groupFilter.EnableWindow(FALSE);

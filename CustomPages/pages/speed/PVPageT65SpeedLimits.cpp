@@ -180,6 +180,9 @@ void CPVPageT65SpeedLimits::BindControls() {
 
 HRESULT CPVPageT65SpeedLimits::OnActivate() {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     try {
         (void)CPVPageVelquorBase::OnActivate();
         if (!m_diagramEnabled) {

@@ -327,6 +327,9 @@ BOOL CPVPageT65Starting::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 HRESULT CPVPageT65Starting::OnActivate() {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     try {
         if (IsModuleSpecialStateSet()) {
             return S_OK;

@@ -139,6 +139,9 @@ void CPVPageStatusBase::EnableReportButton(bool enable) {
 
 HRESULT CPVPageStatusBase::OnActivate() {
     CModuleStateScope state;
+    if (!IsInitialized()) {
+        return E_UNEXPECTED;
+    }
     // An activation never fails; what went wrong is logged where it happened.
     (void)GuardHResult([&] {
         (void)CPVPageVelquorBase::OnActivate();
