@@ -52,6 +52,9 @@ int RunHost(const CHostOptions& options) {
     CHostEnvironment host(options.family);
     host.SetInteractive(interactive);
     host.State()->SetLcid(options.lcid);
+    if (!options.address.empty()) {
+        host.Module().Port().SetAddress(options.address);
+    }
     CHostServices services(host.State());
     if (FAILED(services.Result())) {
         Complain(interactive, L"The host's prompt and string services cannot be registered.");
