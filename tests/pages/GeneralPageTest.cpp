@@ -412,6 +412,19 @@ TEST_F(GeneralPageTest, ARefusedIPAddressIsShownAtTheAddressField) {
     EXPECT_EQ(Apply(), S_OK);
 }
 
+TEST_F(GeneralPageTest, ASeriesTableOfOtherElementTypesIsNotRead) {
+    Open();
+    EXPECT_EQ(Text(IDC_GENERAL_SERIES), L"C");
+    for (FaultKind fault : {FaultKind::WrongType, FaultKind::Null}) {
+        m_host.Log().InjectFault(1, fault, FailMode::Once, S_OK, L"GetSeriesTable");
+        EXPECT_EQ(m_page->Refresh(), S_OK);
+        EXPECT_EQ(Text(IDC_GENERAL_SERIES), L"") << "a table that cannot be read shows no series";
+        m_host.Log().ClearFailure();
+        EXPECT_EQ(m_page->Refresh(), S_OK);
+        EXPECT_EQ(Text(IDC_GENERAL_SERIES), L"C");
+    }
+}
+
 class GeneralPageFamilyTest : public CDevicePageTest, public testing::WithParamInterface<Family> {
 protected:
     GeneralPageFamilyTest() : CDevicePageTest(GetParam()) {}
