@@ -51,6 +51,8 @@ std::optional<CHostOptions> ParseCommandLine(const wchar_t* commandLine, std::ws
                 return std::nullopt;
             }
             options.address = value;
+        } else if (name == L"--trace") {
+            options.tracePath = value;
         } else {
             *error = L"Unknown option: " + name;
             return std::nullopt;

@@ -157,14 +157,21 @@ TEST(FrameTour, LanguageAndFamilyFromTheCommandLine) {
     ExpectPicture(folder + L"\\T65-02-parameters.bmp");
 }
 
-TEST(FrameTour, TheModuleStartsOnTheAddressGiven) {
+// The address given is the port's; every call that reaches the host is written to the trace.
+TEST(FrameTour, TheModuleStartsOnTheAddressGivenAndTheCallsAreTraced) {
     const std::wstring folder = NewTempFolder(L"vqtouraddress");
     const std::wstring dll = TestFolder() + L"VqHostTestPages.dll";
-    const CRun run =
-        RunHost(L"--family T61 --address starter-7 --dll \"" + dll + L"\" --tour \"" + folder + L"\"",
-                folder + L"\\calls.log");
+    const std::wstring trace = folder + L"\\trace.log";
+    DeleteFileW(trace.c_str());
+    const CRun run = RunHost(L"--family T61 --address starter-7 --trace \"" + trace + L"\" --dll \"" + dll +
+                                 L"\" --tour \"" + folder + L"\"",
+                             folder + L"\\calls.log");
     EXPECT_EQ(0u, run.exitCode);
     EXPECT_EQ(std::vector<std::string>{"Address starter-7"}, CallsOf(run, "Port"));
+    const std::vector<char> traced = ReadAll(trace);
+    const std::string text(traced.begin(), traced.end());
+    EXPECT_NE(text.find("Port get_Address()\n"), std::string::npos);
+    EXPECT_NE(text.find("Module get_UserName()\n"), std::string::npos);
 }
 
 TEST(HostCommandLine, TheAddressIsAnIPAddressOrAHostName) {
