@@ -1,5 +1,7 @@
 #include "host/frame/CommandLine.h"
 
+#include "host/objects/EntryRules.h"
+
 #include <shellapi.h>
 
 #include <cwchar>
@@ -42,6 +44,15 @@ std::optional<CHostOptions> ParseCommandLine(const wchar_t* commandLine, std::ws
                 return std::nullopt;
             }
             options.lcid = static_cast<LCID>(lcid);
+        } else if (name == L"--address") {
+            // The module's port would refuse anything else.
+            if (!IsValidIPv4Address(value) && !IsValidHostName(value)) {
+                *error = L"Not an IP address or a host name: " + std::wstring(value);
+                return std::nullopt;
+            }
+            options.address = value;
+        } else if (name == L"--trace") {
+            options.tracePath = value;
         } else {
             *error = L"Unknown option: " + name;
             return std::nullopt;

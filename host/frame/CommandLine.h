@@ -1,4 +1,5 @@
-// host.exe's command line: --family T61|T65, --dll <path>, --tour <dir>, --lcid <n>.
+// host.exe's command line: --family T61|T65, --dll <path>, --tour <dir>, --lcid <n>, --address <text>,
+// --trace <file>.
 #pragma once
 
 #include "host/core/Family.h"
@@ -14,10 +15,13 @@ struct CHostOptions {
     std::wstring dllPath;     // empty: PVVelquorT61E.dll beside host.exe
     std::wstring tourDir;     // empty: an interactive session
     LCID lcid = 1033;
+    std::wstring address;   // empty: the module starts on its private network
+    std::wstring tracePath; // empty: the calls that reach the host are not written out
 };
 
 // Nothing, with the reason in *error, when the line cannot be understood.
 [[nodiscard]] std::optional<CHostOptions> ParseCommandLine(const wchar_t* commandLine, std::wstring* error);
 
 inline constexpr const wchar_t* kUsage =
-    L"Usage: host.exe [--family T61|T65] [--dll <path>] [--tour <folder>] [--lcid <number>]";
+    L"Usage: host.exe [--family T61|T65] [--dll <path>] [--tour <folder>] [--lcid <number>] "
+    L"[--address <IP address or host name>] [--trace <file>]";

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -47,11 +48,53 @@ void Complain(bool interactive, const std::wstring& text) {
     }
 }
 
+// Every call that reaches the host's objects or the simulated starter, one line each as it is made,
+// so that a script driving the frame can tell what reached the device and the project.
+class CCallTrace {
+public:
+    explicit CCallTrace(const std::wstring& path)
+        : m_file(path.empty() ? nullptr : _wfopen(path.c_str(), L"wb")) {}
+    CCallTrace(const CCallTrace&) = delete;
+    CCallTrace& operator=(const CCallTrace&) = delete;
+    ~CCallTrace() {
+        if (m_file) {
+            std::fclose(m_file);
+        }
+    }
+    [[nodiscard]] bool IsOpen() const { return m_file != nullptr; }
+    void Write(const CCallRecord& call) {
+        const std::wstring line = call.object + L" " + call.ToString() + L"\n";
+        const int size = ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()),
+                                               nullptr, 0, nullptr, nullptr);
+        std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
+        ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), text.data(), size,
+                              nullptr, nullptr);
+        std::fwrite(text.data(), 1, text.size(), m_file);
+        std::fflush(m_file);
+    }
+
+private:
+    std::FILE* m_file;
+};
+
 int RunHost(const CHostOptions& options) {
     const bool interactive = options.tourDir.empty();
+    CCallTrace trace(options.tracePath); // outlives the host, whose calls it writes
     CHostEnvironment host(options.family);
     host.SetInteractive(interactive);
     host.State()->SetLcid(options.lcid);
+    if (!options.address.empty()) {
+        host.Module().Port().SetAddress(options.address);
+    }
+    if (!options.tracePath.empty() && !trace.IsOpen()) {
+        Complain(interactive, L"The trace file cannot be written: " + options.tracePath);
+    }
+    if (trace.IsOpen()) {
+        host.Log().SetObserver([&trace](const CCallRecord& call) {
+            trace.Write(call);
+            return S_OK;
+        });
+    }
     CHostServices services(host.State());
     if (FAILED(services.Result())) {
         Complain(interactive, L"The host's prompt and string services cannot be registered.");

@@ -181,15 +181,29 @@ HRESULT CHostModule::put_UserDescription(BSTR text) {
 HRESULT CHostModule::GetSeriesTable(SAFEARRAY** majorRevisions, SAFEARRAY** series) {
     ClearOut(majorRevisions);
     ClearOut(series);
-    return Proceed(Call(L"GetSeriesTable"), [&] {
+    const CCallTicket call = m_state->Log().Begin(L"Module", L"GetSeriesTable", {});
+    const HRESULT hr = Proceed(call.injected, [&] {
+        if (call.fault == FaultKind::Null) {
+            return S_OK;
+        }
         std::vector<long> majors;
         std::vector<std::wstring> texts;
         for (const CSeriesEntry& entry : m_identity.seriesTable) {
             majors.push_back(entry.majorRevision);
             texts.push_back(entry.series);
         }
+        if (call.fault == FaultKind::WrongType) {
+            // Each array holds the other's type: the revisions as texts, a number for each series.
+            std::vector<std::wstring> revisionTexts;
+            for (long major : majors) {
+                revisionTexts.push_back(std::to_wstring(major));
+            }
+            return CopyArrays(TextArray(revisionTexts), LongArray(majors), majorRevisions, series);
+        }
         return CopyArrays(LongArray(majors), TextArray(texts), majorRevisions, series);
     });
+    m_state->Log().Finish(call.sequence, hr);
+    return hr;
 }
 
 HRESULT CHostModule::get_Keying(long* keying) {

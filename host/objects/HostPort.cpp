@@ -28,7 +28,7 @@ HRESULT CHostPort::get_Address(BSTR* address) {
 HRESULT CHostPort::put_Address(BSTR address) {
     return Proceed(Call(L"put_Address", ArgText(address)), [&] {
         const std::wstring text = TextOf(address);
-        if (!IsValidIPv4Address(text) && !::IsValidHostName(text)) {
+        if (m_refusesInvalid && !IsValidIPv4Address(text) && !::IsValidHostName(text)) {
             m_validationErrors->Report(L"BusAddress", kPromptInvalidAddress);
             return kPromptInvalidAddress;
         }

@@ -25,6 +25,10 @@ public:
     HRESULT STDMETHODCALLTYPE IsValidPrivateNetworkAddress(BSTR address, VARIANT_BOOL* valid) override;
 
     void SetPrivateNetworkSupported(bool supported) { m_privateNetwork = supported; }
+    // The address the module starts on (host.exe's --address); not a call of the pages.
+    void SetAddress(std::wstring address) { m_address = std::move(address); }
+    // Off: put_Address takes any text, as a host may that judges an address only afterwards.
+    void SetRefusesInvalidAddresses(bool refuses) { m_refusesInvalid = refuses; }
     [[nodiscard]] const std::wstring& Address() const { return m_address; }
 
 private:
@@ -34,4 +38,5 @@ private:
     std::wstring m_address;
     std::shared_ptr<CValidationErrors> m_validationErrors;
     bool m_privateNetwork = true;
+    bool m_refusesInvalid = true;
 };

@@ -91,10 +91,8 @@ constexpr CPromptEntry kPrompts[] = {
      L"Der Hostname ist ungültig. Verwenden Sie Buchstaben, Ziffern und Bindestriche, mit Punkten zwischen "
      L"den "
      L"Namensteilen."},
-    {L"The address is not in the module's private network. Enter an address from 192.168.1.1 to "
-     L"192.168.1.254.",
-     L"Die Adresse liegt nicht im privaten Netzwerk des Moduls. Geben Sie eine Adresse von 192.168.1.1 bis "
-     L"192.168.1.254 ein."},
+    {L"The number is not one of the module's private network. Enter a number from 1 to 254.",
+     L"Die Nummer gehört nicht zum privaten Netzwerk des Moduls. Geben Sie eine Zahl von 1 bis 254 ein."},
     {L"The module definition could not be changed.", L"Die Moduldefinition konnte nicht geändert werden."},
     {L"The module is not available. Go online with the controller and try again.",
      L"Das Modul ist nicht verfügbar. Gehen Sie mit der Steuerung online und versuchen Sie es erneut."},

@@ -14,6 +14,10 @@ bool CValidateEdit::IsKeyHeld(int virtualKey) const {
     return (::GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
 
+void CValidateEdit::BeepRefusal() const {
+    ::MessageBeep(0);
+}
+
 void CValidateEdit::OnChar(UINT c, UINT repeatCount, UINT flags) {
     const bool control = IsKeyHeld(VK_CONTROL);
     const bool alt = IsKeyHeld(VK_MENU);
@@ -98,7 +102,7 @@ void CValidateEdit::OnPaste() {
 
     CString insert(pasted);
     if (FAILED(ValidateInsertText(newText, insert))) {
-        ::MessageBeep(0);
+        BeepRefusal();
         return;
     }
     SendMessage(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(insert.GetString()));

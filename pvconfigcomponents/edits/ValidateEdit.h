@@ -25,6 +25,8 @@ protected:
     // Whether the key is held at this moment (Ctrl and Alt change what a character means). Tests replace
     // it, since a display without a keyboard never reports a key as held.
     [[nodiscard]] virtual bool IsKeyHeld(int virtualKey) const;
+    // The beep of a refused paste. Tests count it, since nobody hears the display they run on.
+    virtual void BeepRefusal() const;
 
 private:
     void OnPaste();

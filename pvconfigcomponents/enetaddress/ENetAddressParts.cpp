@@ -4,10 +4,13 @@
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/values/CnvTextToInteger.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr HRESULT kPromptInvalidCharacter = static_cast<HRESULT>(0x80040200);
 constexpr UINT kBackspace = 8;
+constexpr long kFirstPrivateHost = 1;
 constexpr long kLastPrivateHost = 254;
 constexpr int kPrivateHostTextLimit = 3;
 
@@ -64,11 +67,52 @@ void CENetIPAddress::ShowStored() {
         return;
     }
     const CShowingScope showing(m_showing);
-    if (IsShowingValue()) {
-        SetAddress(m_address[0], m_address[1], m_address[2], m_address[3]);
-    } else {
+    if (!IsShowingValue()) {
         ClearAddress();
+        return;
     }
+    SetAddress(m_address[0], m_address[1], m_address[2], m_address[3]);
+    // A number that the user left blank stays blank: it is not a 0.
+    const std::vector<HWND> fields = NumberFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!(m_filledFields & (1U << i))) {
+            ::SetWindowTextW(fields[i], L"");
+        }
+    }
+}
+
+std::vector<HWND> CENetIPAddress::NumberFields() const {
+    std::vector<std::pair<LONG, HWND>> fields;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child && fields.size() < m_address.size();
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        fields.emplace_back(rect.left, child);
+    }
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HWND> ordered;
+    for (const auto& field : fields) {
+        ordered.push_back(field.second);
+    }
+    return ordered;
+}
+
+unsigned CENetIPAddress::FilledFields() const {
+    const std::vector<HWND> fields = NumberFields();
+    if (fields.size() != m_address.size()) {
+        // Fields that cannot be told apart count as filled only when the control says all four are.
+        BYTE unused = 0;
+        return GetAddress(unused, unused, unused, unused) == static_cast<int>(m_address.size()) ? kAllFields
+                                                                                                : 0;
+    }
+    unsigned filled = 0;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (::GetWindowTextLengthW(fields[i]) > 0) {
+            filled |= 1U << i;
+        }
+    }
+    return filled;
 }
 
 HRESULT CENetIPAddress::SetAddressText(const CString& text) {
@@ -90,6 +134,7 @@ HRESULT CENetIPAddress::SetAddressText(const CString& text) {
         start = dot + 1;
     }
     m_address = parsed;
+    m_filledFields = kAllFields;
     m_hasValue = TRUE;
     ShowStored();
     return S_OK;
@@ -125,15 +170,18 @@ BOOL CENetIPAddress::OnReflectCommand(UINT code) {
         return TRUE;
     }
     std::array<BYTE, 4> address = m_address;
+    unsigned filled = m_filledFields;
     BOOL hasValue = m_hasValue;
     if (!IsBlank()) {
         (void)GetAddress(address[0], address[1], address[2], address[3]);
+        filled = FilledFields();
         hasValue = TRUE;
     } else if (IsWindowEnabled()) {
         hasValue = FALSE;
     }
-    if (address != m_address || hasValue != m_hasValue) {
+    if (address != m_address || filled != m_filledFields || hasValue != m_hasValue) {
         m_address = address;
+        m_filledFields = filled;
         m_hasValue = hasValue;
         OnAddressChanged();
     }
@@ -181,11 +229,7 @@ HRESULT CENetHostName::ValidateHostName(const CString& text) {
 }
 
 HRESULT CENetHostName::ValidateChar(UINT c) {
-    const HRESULT hr = ValidateHostNameChar(c);
-    if (FAILED(hr)) {
-        ::MessageBeep(0);
-    }
-    return hr;
+    return ValidateHostNameChar(c);
 }
 
 HRESULT CENetHostName::ValidateInsertText(const CString& newText, CString& /*insertText*/) {
@@ -299,9 +343,13 @@ HRESULT CPVPrivateNetworkCtrl::Init(IPVAggregateCtrl* owner) {
 }
 
 void CPVPrivateNetworkCtrl::PreSubclassWindow() {
-    CIntegerSpin::PreSubclassWindow();
+    {
+        // The spin shows 0 as it is attached: that is no value, and no change of the user's.
+        const CShowingScope showing(m_showing);
+        CIntegerSpin::PreSubclassWindow();
+    }
     m_bWrap = TRUE;
-    SetRange(1, kLastPrivateHost);
+    SetRange(kFirstPrivateHost, kLastPrivateHost);
     m_llStep = 1;
     SetLimitText(kPrivateHostTextLimit);
     ShowStored();
@@ -337,11 +385,21 @@ HRESULT CPVPrivateNetworkCtrl::SetIPAddress(const CString& address) {
     return hr;
 }
 
-CString CPVPrivateNetworkCtrl::GetIPAddressText() const {
-    if (!IsShowingValue()) {
-        return CString();
+HRESULT CPVPrivateNetworkCtrl::GetIPAddress(CString& address) {
+    address.Empty();
+    long number = 0;
+    if (!IsShowingValue() || FAILED(ConvertText(m_lastNumber, &number, nullptr)) ||
+        number < kFirstPrivateHost || number > kLastPrivateHost) {
+        return kPromptNotOnPrivateNetwork;
     }
-    return CString(kPrefix) + m_lastNumber;
+    CString normalised;
+    (void)FormatValue(number, normalised);
+    if (normalised != m_lastNumber) {
+        m_lastNumber = normalised;
+        ShowStored();
+    }
+    address = CString(kPrefix) + m_lastNumber;
+    return S_OK;
 }
 
 void CPVPrivateNetworkCtrl::SetSelected(BOOL selected) {

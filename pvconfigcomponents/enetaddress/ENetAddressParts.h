@@ -10,6 +10,12 @@
 #include "pvconfigcomponents/enetaddress/PVAggregateCtrl.h"
 
 #include <array>
+#include <vector>
+
+// The host's messages for an address that it cannot take and for a number that is not one of the
+// module's private network; its prompt service holds their texts.
+constexpr HRESULT kPromptAddressNotValid = static_cast<HRESULT>(0x80040222);
+constexpr HRESULT kPromptNotOnPrivateNetwork = static_cast<HRESULT>(0x80040224);
 
 class CPVButtonCtrl final : public CButton {
 public:
@@ -30,6 +36,8 @@ public:
     // Blank while the field shows no value.
     [[nodiscard]] CString GetAddressText() const;
     [[nodiscard]] BOOL HasValue() const { return m_hasValue; }
+    // Shows an address with a number left blank, which its text would give as 0.
+    [[nodiscard]] bool IsPartlyBlank() const { return IsShowingValue() && m_filledFields != kAllFields; }
 
 protected:
     void OnEnable(BOOL enable) override;
@@ -40,8 +48,14 @@ private:
     [[nodiscard]] bool IsShowingValue() const;
     void ShowStored();
     [[nodiscard]] bool HasFocusInside() const;
+    // The control's four number edits, left to right.
+    [[nodiscard]] std::vector<HWND> NumberFields() const;
+    // Which numbers hold digits, bit 0 the first: the control itself tells only how many do.
+    [[nodiscard]] unsigned FilledFields() const;
 
+    static constexpr unsigned kAllFields = 0xF;
     std::array<BYTE, 4> m_address{};
+    unsigned m_filledFields = 0;
     BOOL m_hasValue = FALSE;
     BOOL m_selected = TRUE;
     bool m_showing = false;
@@ -104,8 +118,9 @@ public:
     virtual void SetSelected(BOOL selected);
     // The address must hold 192.168.1. and a number after it, which the edit shows.
     HRESULT SetIPAddress(const CString& address);
-    // The prefix and the edit's number; blank while the edit shows no value.
-    [[nodiscard]] CString GetIPAddressText() const;
+    // The prefix and the number as the spin writes it, so that "010" and "+7" go out as 10 and 7. A
+    // number that is missing, or is not 1 to 254, is refused and leaves the address blank.
+    HRESULT GetIPAddress(CString& address);
 
     void OnTextChanged() override;
 

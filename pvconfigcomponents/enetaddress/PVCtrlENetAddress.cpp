@@ -248,10 +248,15 @@ HRESULT CPVCtrlENetAddressBase::SaveENetAddress() {
         hr = m_hostName.GetHostName(text);
         break;
     case kModePrivateNetwork:
-        text = m_privateNetwork.GetIPAddressText();
+        hr = m_privateNetwork.GetIPAddress(text);
         break;
     default:
-        text = m_ipAddress.GetAddressText();
+        // Its blank numbers would go out as 0, an address that nobody typed.
+        if (m_ipAddress.IsPartlyBlank()) {
+            hr = kPromptAddressNotValid;
+        } else {
+            text = m_ipAddress.GetAddressText();
+        }
         break;
     }
     if (FAILED(hr)) {
@@ -270,10 +275,11 @@ HRESULT CPVCtrlENetAddressBase::SaveENetAddress() {
         QEV_LOG_ERROR(L"Failed to determine ethernet address validity.");
         return hr;
     }
-    if (IsTrue(valid)) {
-        hr = ClearDirty();
+    if (!IsTrue(valid)) {
+        // Taken but no address: the user is told, and the control stays dirty to be corrected.
+        return kPromptAddressNotValid;
     }
-    return hr;
+    return ClearDirty();
 }
 
 CWnd* CPVCtrlENetAddressBase::ModeEditor(long mode) {

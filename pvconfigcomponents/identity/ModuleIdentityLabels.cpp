@@ -16,6 +16,16 @@ constexpr long kKeyingCount = 3;
     return CString(text.Get() ? text.Get() : L"");
 }
 
+// One row of numbers or texts: an element is copied by the array's own type, so that type must be
+// the one that it is read into.
+[[nodiscard]] bool IsVectorOf(const CSafeArray& array, VARTYPE type) {
+    VARTYPE held = VT_EMPTY;
+    LONG lower = 0;
+    LONG upper = -1;
+    return array.GetBounds(&lower, &upper) && SUCCEEDED(::SafeArrayGetVartype(array.Get(), &held)) &&
+           held == type;
+}
+
 } // namespace
 
 int CSeriesMajorRevMap::SetAt(const CString& series, int majorRevision) {
@@ -124,8 +134,8 @@ HRESULT CPVCtrlSeries::Refresh() {
     CSafeArray texts;
     LONG lower = 0;
     LONG upper = -1;
-    if (module && SUCCEEDED(module->GetSeriesTable(majors.Put(), texts.Put())) &&
-        majors.GetBounds(&lower, &upper)) {
+    if (module && SUCCEEDED(module->GetSeriesTable(majors.Put(), texts.Put())) && IsVectorOf(majors, VT_I4) &&
+        IsVectorOf(texts, VT_BSTR) && majors.GetBounds(&lower, &upper)) {
         CSeriesMajorRevMap table;
         for (LONG i = lower; i <= upper; ++i) {
             long major = 0;

@@ -9,6 +9,8 @@ namespace {
 // Below this many text lines a label counts as one line.
 constexpr double kMultiLineThreshold = 1.75;
 constexpr int kShowForever = 32767;
+// The tool goes to the host's tooltip described in full, as 48 bytes in the 32-bit product.
+static_assert(sizeof(void*) != 4 || sizeof(TOOLINFOW) == 48);
 
 } // namespace
 
@@ -42,7 +44,7 @@ void CPVCtrlStatic::PreSubclassWindow() {
     m_toolTip.SetDelayTime(TTDT_AUTOPOP, kShowForever);
     m_toolTip.SetDelayTime(TTDT_RESHOW, 0);
     m_toolInfo = TOOLINFOW{};
-    m_toolInfo.cbSize = TTTOOLINFOW_V2_SIZE;
+    m_toolInfo.cbSize = sizeof(m_toolInfo);
     m_toolInfo.uFlags = TTF_SUBCLASS;
     m_toolInfo.hwnd = parent->m_hWnd;
     m_toolInfo.uId = static_cast<UINT_PTR>(GetDlgCtrlID());

@@ -112,6 +112,25 @@ TEST_F(ENetAddressParts, AHostNameTakesLettersDigitsHyphensAndDots) {
     edit.UnsubclassWindow();
 }
 
+TEST_F(ENetAddressParts, AHostNameKeyIsRefusedSilentlyAndOnlyARefusedPasteBeeps) {
+    class CCountingHostName final : public CENetHostName {
+    public:
+        mutable int beeps = 0;
+
+    protected:
+        void BeepRefusal() const override { ++beeps; }
+    } edit;
+    ASSERT_TRUE(edit.SubclassWindow(m_parent.AddChild(WC_EDITW, kFieldId, WS_CHILD | WS_VISIBLE)));
+    Type(edit.m_hWnd, L"a_b");
+    EXPECT_EQ(WindowText(edit.m_hWnd), L"ab");
+    EXPECT_EQ(edit.beeps, 0) << "a refused key makes no sound";
+    SetClipboardText(m_parent.m_hWnd, L"c d");
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(WindowText(edit.m_hWnd), L"ab");
+    EXPECT_EQ(edit.beeps, 1);
+    edit.UnsubclassWindow();
+}
+
 TEST_F(ENetAddressParts, ThePrivateNetworkEditHoldsTheLastNumberOf192_168_1) {
     CRecordingOwner owner;
     CPVPrivateNetworkCtrl edit(kSpinId);
@@ -119,18 +138,26 @@ TEST_F(ENetAddressParts, ThePrivateNetworkEditHoldsTheLastNumberOf192_168_1) {
     m_parent.AddChild(UPDOWN_CLASSW, kSpinId, WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS);
     ASSERT_TRUE(edit.SubclassWindow(m_parent.AddChild(WC_EDITW, kFieldId, WS_CHILD | WS_VISIBLE)));
     edit.SetSelected(TRUE);
+    CString address;
+    EXPECT_EQ(WindowText(edit.m_hWnd), L"") << "the spin's 0 at attaching is no value";
+    EXPECT_EQ(edit.GetIPAddress(address), kPromptNotOnPrivateNetwork);
+    EXPECT_TRUE(owner.modified.empty());
     EXPECT_EQ(edit.SetIPAddress(L"192.168.1.7"), S_OK);
     EXPECT_EQ(WindowText(edit.m_hWnd), L"7");
-    EXPECT_EQ(edit.GetIPAddressText(), CString(L"192.168.1.7"));
+    EXPECT_EQ(edit.GetIPAddress(address), S_OK);
+    EXPECT_EQ(address, CString(L"192.168.1.7"));
     EXPECT_EQ(edit.SetIPAddress(L"10.0.0.7"), E_INVALIDARG);
-    EXPECT_EQ(edit.GetIPAddressText(), CString());
+    EXPECT_EQ(edit.GetIPAddress(address), kPromptNotOnPrivateNetwork);
+    EXPECT_EQ(address, CString());
     EXPECT_EQ(edit.SetIPAddress(L""), E_INVALIDARG);
 
     ASSERT_EQ(edit.SetIPAddress(L"192.168.1.7"), S_OK);
     owner.modified.clear();
     edit.SendMessage(EM_SETSEL, 0, -1);
-    Type(edit.m_hWnd, L"12");
-    EXPECT_EQ(edit.GetIPAddressText(), CString(L"192.168.1.12"));
+    Type(edit.m_hWnd, L"012");
+    EXPECT_EQ(edit.GetIPAddress(address), S_OK);
+    EXPECT_EQ(address, CString(L"192.168.1.12"));
+    EXPECT_EQ(WindowText(edit.m_hWnd), L"12") << "the number is shown as it goes out";
     EXPECT_FALSE(owner.modified.empty()) << "typing is reported to the owner";
     edit.UnsubclassWindow();
 }

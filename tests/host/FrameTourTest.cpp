@@ -1,6 +1,7 @@
 // host.exe end to end, with the small test profile: the order of the calls each page receives, the
 // pages that the profile does not serve, the tour's pictures, and the profile unloaded at the end.
 
+#include "host/frame/CommandLine.h"
 #include "tests/support/DistDir.h"
 
 #include <windows.h>
@@ -154,6 +155,49 @@ TEST(FrameTour, LanguageAndFamilyFromTheCommandLine) {
     EXPECT_EQ("SetLocale 1031", general[3]) << "the language is set once the window exists";
     EXPECT_TRUE(CallsOf(run, "Status").empty()) << "the T61 Status page is not a T65 page";
     ExpectPicture(folder + L"\\T65-02-parameters.bmp");
+}
+
+// The address given is the port's; every call that reaches the host is written to the trace.
+TEST(FrameTour, TheModuleStartsOnTheAddressGivenAndTheCallsAreTraced) {
+    const std::wstring folder = NewTempFolder(L"vqtouraddress");
+    const std::wstring dll = TestFolder() + L"VqHostTestPages.dll";
+    const std::wstring trace = folder + L"\\trace.log";
+    DeleteFileW(trace.c_str());
+    const CRun run = RunHost(L"--family T61 --address starter-7 --trace \"" + trace + L"\" --dll \"" + dll +
+                                 L"\" --tour \"" + folder + L"\"",
+                             folder + L"\\calls.log");
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_EQ(std::vector<std::string>{"Address starter-7"}, CallsOf(run, "Port"));
+    const std::vector<char> traced = ReadAll(trace);
+    const std::string text(traced.begin(), traced.end());
+    EXPECT_NE(text.find("Port get_Address()\n"), std::string::npos);
+    EXPECT_NE(text.find("Module get_UserName()\n"), std::string::npos);
+}
+
+TEST(HostCommandLine, TheAddressIsAnIPAddressOrAHostName) {
+    const struct {
+        const wchar_t* line;
+        const wchar_t* address; // null: refused
+    } cases[] = {
+        {L"host.exe", L""},
+        {L"host.exe --address 10.0.0.5", L"10.0.0.5"},
+        {L"host.exe --address starter-7.plant", L"starter-7.plant"},
+        {L"host.exe --address 192.168.1.7", L"192.168.1.7"},
+        {L"host.exe --address 10.1", nullptr},
+        {L"host.exe --address -starter", nullptr},
+        {L"host.exe --address", nullptr},
+    };
+    for (const auto& step : cases) {
+        std::wstring error;
+        const auto options = ParseCommandLine(step.line, &error);
+        if (!step.address) {
+            EXPECT_FALSE(options) << step.line;
+            EXPECT_FALSE(error.empty()) << step.line;
+            continue;
+        }
+        ASSERT_TRUE(options) << step.line;
+        EXPECT_EQ(options->address, step.address) << step.line;
+    }
 }
 
 TEST(FrameTour, MissingProfileEndsWithAnError) {

@@ -20,6 +20,17 @@ public:
     CTestLabel() : CPVCtrlStatic(kLabelId, {L"Series"}) {}
 };
 
+// What the label hands its tooltip when it registers the tool.
+WNDPROC g_toolTipProcedure = nullptr;
+UINT g_addedToolSize = 0;
+
+LRESULT CALLBACK RecordAddedTool(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == TTM_ADDTOOLW && lParam) {
+        g_addedToolSize = reinterpret_cast<const TOOLINFOW*>(lParam)->cbSize;
+    }
+    return ::CallWindowProcW(g_toolTipProcedure, window, message, wParam, lParam);
+}
+
 // How wide the text is in the label's own font.
 int TextWidth(HWND label, const wchar_t* text) {
     const HDC dc = ::GetDC(label);
@@ -61,6 +72,24 @@ TEST(IdentityLabel, AOneLineTextTooWideGetsAnEllipsisAndATooltip) {
         label.UnsubclassWindow();
         ::DestroyWindow(window);
     }
+}
+
+// The whole structure, as the comctl32 of the host's process expects it: 48 bytes in the 32-bit product.
+TEST(IdentityLabel, TheToolIsRegisteredWithTheWholeToolStructure) {
+    CTestParent parent;
+    CTestLabel label;
+    const HWND window = parent.AddChild(L"Static", kLabelId, WS_CHILD | WS_VISIBLE, L"", 10, 40, 20, 16);
+    ASSERT_TRUE(label.SubclassWindow(window));
+    const HWND tip = label.ToolTip().m_hWnd;
+    ASSERT_NE(tip, nullptr);
+    g_toolTipProcedure = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordAddedTool)));
+    label.SetStaticWindowText(L"A text much wider than its label");
+    ::SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_toolTipProcedure));
+    EXPECT_TRUE(label.IsToolTipActive());
+    EXPECT_EQ(g_addedToolSize, sizeof(TOOLINFOW));
+    label.UnsubclassWindow();
+    ::DestroyWindow(window);
 }
 
 // The label counts as more than one line from 1.75 text lines on, not only from two whole lines.

@@ -412,6 +412,108 @@ TEST_F(GeneralPageTest, ARefusedIPAddressIsShownAtTheAddressField) {
     EXPECT_EQ(Apply(), S_OK);
 }
 
+TEST_F(GeneralPageTest, AModuleOnAnIPAddressOrAHostNameHasNoPrivateNetworkNumber) {
+    for (const wchar_t* address : {L"10.0.0.5", L"starter-7"}) {
+        m_host.Module().Port().SetAddress(address);
+        Open();
+        Click(IDC_GENERAL_PRIVATE_NETWORK_BTN);
+        EXPECT_EQ(Text(IDC_GENERAL_PRIVATE_NETWORK), L"") << address;
+        ClearCalls();
+        EXPECT_EQ(Apply(), kPromptPrivateNetworkNumber) << address;
+        EXPECT_EQ(HostCalls(L"put_Address", L"Port"), 0U) << "nobody typed 192.168.1.0";
+        EXPECT_EQ(PortAddress(), address);
+        Type(IDC_GENERAL_PRIVATE_NETWORK, L"7");
+        EXPECT_EQ(Apply(), S_OK) << address;
+        EXPECT_EQ(PortAddress(), L"192.168.1.7");
+        ClosePage();
+    }
+}
+
+// The number goes out as the spin writes it, also while the focus is still in the edit; one that is
+// missing or off the network is refused with the message that asks for it.
+TEST_F(GeneralPageTest, ThePrivateNetworkNumberIsWrittenInItsOwnFormOrAskedForAgain) {
+    CPromptText prompt{};
+    ASSERT_TRUE(FindPromptText(kPromptPrivateNetworkNumber, m_host.State()->Lcid(), &prompt));
+    EXPECT_NE(std::wstring(prompt.text).find(L"a number from 1 to 254"), std::wstring::npos);
+    const struct {
+        const wchar_t* typed;
+        HRESULT result;
+        const wchar_t* address; // what the port holds afterwards
+        const wchar_t* shown;
+    } cases[] = {
+        {L"", kPromptPrivateNetworkNumber, L"192.168.1.20", L""},
+        {L"0", kPromptPrivateNetworkNumber, L"192.168.1.20", L"0"},
+        {L"255", kPromptPrivateNetworkNumber, L"192.168.1.20", L"255"},
+        {L"010", S_OK, L"192.168.1.10", L"10"},
+        {L"+7", S_OK, L"192.168.1.7", L"7"},
+    };
+    for (const auto& step : cases) {
+        Open();
+        Type(IDC_GENERAL_PRIVATE_NETWORK, step.typed);
+        ClearCalls();
+        EXPECT_EQ(Apply(), step.result) << step.typed;
+        EXPECT_EQ(PortAddress(), step.address) << step.typed;
+        EXPECT_EQ(Text(IDC_GENERAL_PRIVATE_NETWORK), step.shown) << step.typed;
+        if (FAILED(step.result)) {
+            EXPECT_EQ(HostCalls(L"put_Address", L"Port"), 0U) << step.typed;
+            Type(IDC_GENERAL_PRIVATE_NETWORK, L"20");
+            EXPECT_EQ(Apply(), S_OK);
+        }
+        ClosePage();
+    }
+}
+
+TEST_F(GeneralPageTest, APartlyTypedIPAddressIsRefusedAndKeepsItsBlanks) {
+    Open();
+    Click(IDC_GENERAL_IP_ADDRESS_BTN);
+    TypeIPAddress(L"10.1");
+    ClearCalls();
+    EXPECT_EQ(Apply(), kPromptInvalidAddress);
+    EXPECT_EQ(HostCalls(L"put_Address", L"Port"), 0U) << "10.1.0.0 is not what was typed";
+    EXPECT_EQ(PortAddress(), L"192.168.1.20");
+
+    Click(IDC_GENERAL_HOST_NAME_BTN);
+    Click(IDC_GENERAL_IP_ADDRESS_BTN);
+    DWORD address = 0;
+    EXPECT_EQ(
+        ::SendMessageW(Item(IDC_GENERAL_IP_ADDRESS), IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address)),
+        2)
+        << "shown again, the blank numbers stay blank";
+    EXPECT_EQ(Apply(), kPromptInvalidAddress);
+    TypeIPAddress(L"10.1.2.3");
+    EXPECT_EQ(Apply(), S_OK);
+    EXPECT_EQ(PortAddress(), L"10.1.2.3");
+}
+
+TEST_F(GeneralPageTest, AnAddressThatThePortCallsInvalidOnceItHasItIsAFailure) {
+    // A port that takes any text and judges it afterwards.
+    m_host.Module().Port().SetRefusesInvalidAddresses(false);
+    Open();
+    Click(IDC_GENERAL_IP_ADDRESS_BTN);
+    TypeIPAddress(L"0.1.2.3");
+    ClearCalls();
+    EXPECT_EQ(Apply(), kPromptInvalidAddress);
+    EXPECT_EQ(HostCalls(L"put_Address", L"Port"), 1U);
+    EXPECT_EQ(Apply(), kPromptInvalidAddress) << "the address stays to be corrected";
+    EXPECT_EQ(HostCalls(L"put_Address", L"Port"), 2U);
+    TypeIPAddress(L"10.1.2.3");
+    EXPECT_EQ(Apply(), S_OK);
+    EXPECT_EQ(PortAddress(), L"10.1.2.3");
+}
+
+TEST_F(GeneralPageTest, ASeriesTableOfOtherElementTypesIsNotRead) {
+    Open();
+    EXPECT_EQ(Text(IDC_GENERAL_SERIES), L"C");
+    for (FaultKind fault : {FaultKind::WrongType, FaultKind::Null}) {
+        m_host.Log().InjectFault(1, fault, FailMode::Once, S_OK, L"GetSeriesTable");
+        EXPECT_EQ(m_page->Refresh(), S_OK);
+        EXPECT_EQ(Text(IDC_GENERAL_SERIES), L"") << "a table that cannot be read shows no series";
+        m_host.Log().ClearFailure();
+        EXPECT_EQ(m_page->Refresh(), S_OK);
+        EXPECT_EQ(Text(IDC_GENERAL_SERIES), L"C");
+    }
+}
+
 class GeneralPageFamilyTest : public CDevicePageTest, public testing::WithParamInterface<Family> {
 protected:
     GeneralPageFamilyTest() : CDevicePageTest(GetParam()) {}

@@ -44,6 +44,27 @@ void Trace(const wchar_t* page, const std::wstring& operation) {
     }
 }
 
+// The address the module's port starts on, as "Port Address <text>".
+void TraceAddress(IModule& module) {
+    ITopology* topology = nullptr;
+    if (FAILED(module.QueryInterface(__uuidof(ITopology), reinterpret_cast<void**>(&topology)))) {
+        return;
+    }
+    IPort* port = nullptr;
+    if (SUCCEEDED(topology->GetPort(&port)) && port) {
+        IPort2* port2 = nullptr;
+        if (SUCCEEDED(port->QueryInterface(__uuidof(IPort2), reinterpret_cast<void**>(&port2)))) {
+            CBstr address;
+            if (SUCCEEDED(port2->get_Address(address.Put()))) {
+                Trace(L"Port", std::wstring(L"Address ") + address.c_str());
+            }
+            port2->Release();
+        }
+        port->Release();
+    }
+    topology->Release();
+}
+
 class CTestPage final : public IPVChild, public IPVPanel, public IPVEventHandler2, public IPVProvideHelp {
 public:
     explicit CTestPage(const CServedPage& served) : m_served(served) { ++g_locks; }
@@ -118,6 +139,9 @@ public:
         IModule* module = nullptr;
         if (SUCCEEDED(m_parent->GetIModule(&module)) && module) {
             module->get_UserName(user.Put()); // borrowed: no Release
+            if (m_served.clsid == &kGeneral) {
+                TraceAddress(*module);
+            }
         }
         add(L"BUTTON", m_served.name, BS_GROUPBOX, 10, 10, 560, 180);
         add(L"STATIC", L"Module name:", SS_LEFT, 24, 40, 120, 18);
