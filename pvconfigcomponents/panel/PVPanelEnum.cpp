@@ -146,7 +146,8 @@ HRESULT CPVPanelEnum::SaveControls(const std::vector<IPVCtrl*>& controls) {
             return hr;
         }
         if (FAILED(hr)) {
-            QEV_LOG_ERROR(L"A control failed to handle save event.");
+            // Logged as the page's Save, whichever of the page's saves runs the loop.
+            LogAt(CLogSite{L"CPVPanelEnum::Save", __LINE__}, L"A control failed to handle save event.");
             result = hr;
         }
     }
