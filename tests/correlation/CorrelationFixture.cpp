@@ -7,24 +7,11 @@
 #include "platform/classlib/ModuleState.h"
 #include "platform/gridkit/GXInit.h"
 #include "tests/support/DistDir.h"
+#include "tests/support/ProgressWindow.h"
 
 #include <algorithm>
 
 namespace vq::test {
-
-namespace {
-
-// The bar of the progress window.
-constexpr int kProgressBar = 4017;
-
-BOOL CALLBACK FindProgressWindow(HWND window, LPARAM found) {
-    if (::GetDlgItem(window, kProgressBar)) {
-        *reinterpret_cast<bool*>(found) = true;
-    }
-    return TRUE;
-}
-
-} // namespace
 
 std::string FamilyName(const testing::TestParamInfo<Family>& info) {
     return info.param == Family::T61 ? "T61" : "T65";
@@ -184,9 +171,7 @@ bool CorrelationFixture::WaitCursorShown() {
 }
 
 bool CorrelationFixture::ProgressWindowOpen() {
-    bool open = false;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindProgressWindow, reinterpret_cast<LPARAM>(&open));
-    return open;
+    return SampleProgressWindow().open;
 }
 
 } // namespace vq::test

@@ -6,7 +6,6 @@
 #include "resources/resource.h"
 #include "tests/config/WindowPixels.h"
 #include "tests/pages/support/DevicePageTest.h"
-#include "tests/support/DistDir.h"
 
 #include <commctrl.h>
 
@@ -148,13 +147,6 @@ protected:
     }
     [[nodiscard]] bool PageNeedsPainting() const { return ::GetUpdateRect(Page(), nullptr, FALSE) != FALSE; }
 
-    [[nodiscard]] static std::wstring ResourceText(UINT id) {
-        static const HMODULE resources =
-            ::LoadLibraryExW(DistFile(L"PVVelquorT61EENU.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        wchar_t buffer[256] = {};
-        ::LoadStringW(resources, id, buffer, 256);
-        return buffer;
-    }
     [[nodiscard]] std::wstring SelectedTreeItem() const {
         const auto selected =
             reinterpret_cast<HTREEITEM>(::SendMessageW(Tree(), TVM_GETNEXTITEM, TVGN_CARET, 0));
