@@ -1,5 +1,6 @@
 // The Status pages' report button: the status and configuration report of the module, built as a
 // script of its values and written by the host to the file that the user chooses.
+#include "CustomPages/pages/general/PVCorrelationWorkflow.h"
 #include "CustomPages/pages/report/ReportScript.h"
 #include "CustomPages/pages/status/PVPageStatusBase.h"
 #include "CustomPages/pages/trips/TripRecords.h"
@@ -213,8 +214,10 @@ void AppendMvnBlock(IModule* module, CString& script) {
 HRESULT BuildReportScript(const ReportSource& source, CWnd& page, CString& script, CPromptInfo* prompt) {
     script.Empty();
     CReportProgress progress(page);
-    progress.UpdateReportProgress(ResourceText(IDS_REPORT_PROGRESS_CAPTION),
-                                  ResourceText(IDS_REPORT_PROGRESS_START), 0);
+    // The window opens as the correlation's does; its first step gives it the report's own caption.
+    CString opening;
+    opening.Format(CPVCorrelationWorkflow::kCorrelateFormat, 0);
+    progress.UpdateReportProgress(CPVCorrelationWorkflow::kCaption, opening, 0);
     const CWaitCursorScope wait;
     const auto failed = [&](HRESULT hr) {
         if (prompt && source.adapter) {
