@@ -188,13 +188,18 @@ TEST_F(T65StatusReportTest, OfflineTheScriptHoldsTheProgramAndTheProjectsWriteab
 
 TEST_F(T61StatusReportTest, AnAuthorWithQuotesBackslashesLineBreaksAndMarkupArrivesAsPlainText) {
     m_host.Module().Program().author = L"Jo \"JJ\" O'Neil \\ team\n</script><script>alert(1)</script>";
+    m_host.Module().Program().description = L"one\u2028two\u2029three </b> 1/2";
     GoOnline();
     OpenPage(kT61Status, IDD_T61_STATUS);
     const std::wstring path = TempFile(L"vq-report-escaped.htm");
     ReportTo(path);
+    // The script's literals as the host's page would hold them: no "</" to end its script element,
+    // no raw line separator to end a literal.
     EXPECT_NE(std::wstring::npos,
               Starter().LastReportScript().find(L"\"IDX_DATA_MVN_AUTHOR\", \"Jo \\\"JJ\\\" O'Neil \\\\ "
-                                                L"team\\n</script><script>alert(1)</script>\");"));
+                                                L"team\\n<\\/script><script>alert(1)<\\/script>\");"));
+    EXPECT_NE(std::wstring::npos, Starter().LastReportScript().find(
+                                      L"\"IDX_DATA_MVN_DESCRIPTION\", \"one\\u2028two\\u2029three <\\/b> 1/2\");"));
     const std::wstring html = ReadUtf8(path);
     EXPECT_NE(
         std::wstring::npos,
