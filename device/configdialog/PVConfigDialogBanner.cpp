@@ -168,8 +168,7 @@ void CPVConfigDialogXNR::LayoutBanner(UINT anchorId) {
     const HWND movingText = Item(Ids::kMovingText);
     const HWND movingLine = Item(Ids::kMovingLine);
     // A template without its anchors or the row keeps its layout as drawn.
-    if (!ItemRect(m_hWnd, Item(anchorId), &anchor) ||
-        !ItemRect(m_hWnd, movingText, &moving)) {
+    if (!ItemRect(m_hWnd, Item(anchorId), &anchor) || !ItemRect(m_hWnd, movingText, &moving)) {
         return;
     }
     const bool hasLine = ItemRect(m_hWnd, movingLine, &line);

@@ -192,8 +192,8 @@ private:
             case L'u': {
                 Advance();
                 const std::wstring digits(m_script.substr(m_at, 4));
-                if (digits.size() != 4 ||
-                    !std::all_of(digits.begin(), digits.end(), [](wchar_t d) { return std::iswxdigit(d) != 0; })) {
+                if (digits.size() != 4 || !std::all_of(digits.begin(), digits.end(),
+                                                       [](wchar_t d) { return std::iswxdigit(d) != 0; })) {
                     return Malformed(L"\\u wants four hexadecimal digits");
                 }
                 value += static_cast<wchar_t>(std::wcstoul(digits.c_str(), nullptr, 16));

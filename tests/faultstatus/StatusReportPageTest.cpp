@@ -198,8 +198,9 @@ TEST_F(T61StatusReportTest, AnAuthorWithQuotesBackslashesLineBreaksAndMarkupArri
     EXPECT_NE(std::wstring::npos,
               Starter().LastReportScript().find(L"\"IDX_DATA_MVN_AUTHOR\", \"Jo \\\"JJ\\\" O'Neil \\\\ "
                                                 L"team\\n<\\/script><script>alert(1)<\\/script>\");"));
-    EXPECT_NE(std::wstring::npos, Starter().LastReportScript().find(
-                                      L"\"IDX_DATA_MVN_DESCRIPTION\", \"one\\u2028two\\u2029three <\\/b> 1/2\");"));
+    EXPECT_NE(std::wstring::npos,
+              Starter().LastReportScript().find(
+                  L"\"IDX_DATA_MVN_DESCRIPTION\", \"one\\u2028two\\u2029three <\\/b> 1/2\");"));
     const std::wstring html = ReadUtf8(path);
     EXPECT_NE(
         std::wstring::npos,

@@ -111,9 +111,7 @@ RunStatus DecodeT65RunStatus(WORD s, WORD w, StatusTextOf textOf) {
     if (reverse && (forwardCommand || jogForward)) {
         // Unlike the forward drive's, the reverse drive's change of direction always reads as a jog.
         CStateText text(textOf, IDS_RUN_REVERSE);
-        text.Then(IDS_RUN_JOGGING)
-            .Then(IDS_RUN_CHANGING_DIRECTION)
-            .ThenIf(warning, IDS_RUN_WARNING);
+        text.Then(IDS_RUN_JOGGING).Then(IDS_RUN_CHANGING_DIRECTION).ThenIf(warning, IDS_RUN_WARNING);
         return {RunningCode(s), text.Text(), text2};
     }
     const bool ready = (s & Bit::kReady) != 0;
