@@ -29,6 +29,8 @@ namespace {
 constexpr LCID kReportLocale = 1033;
 constexpr DWORD kFileNameCapacity = MAX_PATH * 4;
 constexpr int kProgressStepPercent = 10;
+// The correlation's first text, which the report's progress window opens with.
+constexpr wchar_t kOpeningText[] = L"Correlating project data with Velquor...0% complete.";
 
 // A text of the resource DLL with the percentage as its first insert.
 CString ProgressText(UINT formatId, int percent) {
@@ -215,9 +217,7 @@ HRESULT BuildReportScript(const ReportSource& source, CWnd& page, CString& scrip
     script.Empty();
     CReportProgress progress(page);
     // The window opens as the correlation's does; its first step gives it the report's own caption.
-    CString opening;
-    opening.Format(CPVCorrelationWorkflow::kCorrelateFormat, 0);
-    progress.UpdateReportProgress(CPVCorrelationWorkflow::kCaption, opening, 0);
+    progress.UpdateReportProgress(CPVCorrelationWorkflow::kCaption, kOpeningText, 0);
     const CWaitCursorScope wait;
     const auto failed = [&](HRESULT hr) {
         if (prompt && source.adapter) {
