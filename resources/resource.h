@@ -30,6 +30,10 @@
 #define IDC_BANNER_WARNING_ICON 4280
 #define IDC_BANNER_OFFLINE_TEXT 4281
 #define IDC_FAULT_STATUS_LINK 4339
+// The configuration dialogs take the two anchors the other way round: 4276 for the short banner, which
+// shows nothing, 4277 for the long one, which shows an error or the offline notice.
+#define IDC_DIALOG_ANCHOR_SHORT_BANNER 4276
+#define IDC_DIALOG_ANCHOR_LONG_BANNER 4277
 
 // Headings of the configuration pages.
 #define IDC_PAGE_HEADING 4021
@@ -527,7 +531,6 @@
 #define IDS_REPORT_PROGRESS_CAPTION 5086
 #define IDS_REPORT_PROGRESS_ONLINE 5087
 #define IDS_REPORT_PROGRESS_OFFLINE 5088
-#define IDS_REPORT_PROGRESS_START 5089
 #define IDS_REPORT_FILE_FILTER 5093
 #define IDS_REPORT_FAILED 5096
 #define IDS_REPORT_CREATED 5097

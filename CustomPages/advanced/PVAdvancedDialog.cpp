@@ -125,7 +125,8 @@ CString CPVAdvancedDialog::ChoiceTexts(const AdvancedCtrlBinding& binding) const
 
 void CPVAdvancedDialog::BindControl(const CBoundCtrl& control) {
     const AdvancedCtrlBinding& binding = *control.binding;
-    IPVGetSetAdapter* adapter = GetGetSetAdapter();
+    const auto held = TComPtr<IPVGetSetAdapter>::Attach(GetIPVGetSetAdapter());
+    IPVGetSetAdapter* adapter = held.Get();
     // A failed binding leaves that control locked; the others go on.
     if (IsSpin(binding.value)) {
         CString label;

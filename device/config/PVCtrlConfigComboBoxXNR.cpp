@@ -178,22 +178,19 @@ HRESULT CPVCtrlConfigComboBoxXNR::RefreshValue() {
     }
     const int count = GetCount();
     const int listed = m_extraItemPresent ? count - 1 : count;
-    int index = CB_ERR;
+    // Without exclusions the value is its item's index, the extra item's included; a value that no
+    // item shows selects nothing.
+    int index = value >= 0 && value < count ? static_cast<int>(value) : CB_ERR;
     if (const auto excluded = m_excluded.find(value); excluded != m_excluded.end()) {
         index = excluded->second >= 0 ? excluded->second : count - 1;
-    } else if (m_excluded.empty()) {
-        index = value >= 0 && value < listed ? static_cast<int>(value) : CB_ERR;
-    } else {
+    } else if (!m_excluded.empty()) {
+        index = CB_ERR;
         for (int i = 0; i < listed; ++i) {
             if (static_cast<long>(GetItemData(i)) == value) {
                 index = i;
                 break;
             }
         }
-    }
-    // A value that no item shows is what the extra item is for.
-    if (index == CB_ERR && m_extraItemPresent && value >= 0) {
-        index = count - 1;
     }
     SetCurSel(index);
     SetLocked(FALSE);

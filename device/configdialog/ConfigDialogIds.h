@@ -13,9 +13,10 @@ inline constexpr UINT kCommErrorText = 4033;
 // The hint text and its rule, moved below the banner while the banner shows.
 inline constexpr UINT kMovingText = 4275;
 inline constexpr UINT kMovingLine = 4279;
-// Where the hint text goes while the banner shows, and while it is hidden.
-inline constexpr UINT kAnchorBannerShown = 4276;
-inline constexpr UINT kAnchorBannerHidden = 4277;
+// Where the hint text goes under the short banner, which shows nothing, and under the long one, which
+// shows an error or the offline notice: the page templates' two anchors, the other way round.
+inline constexpr UINT kAnchorShortBanner = 4276;
+inline constexpr UINT kAnchorLongBanner = 4277;
 inline constexpr UINT kWarningIcon = 4280;
 inline constexpr UINT kOfflineText = 4281;
 

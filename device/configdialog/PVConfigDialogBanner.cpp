@@ -18,6 +18,8 @@ namespace Ids = ConfigDialogItem;
 // The title band, in client pixels.
 constexpr int kTitleBarInset = 5;
 constexpr int kTitleBarBottom = 25;
+// The offline notice stands where an error does: the hint row follows it at the long banner's place.
+constexpr UINT kOfflineAnchor = Ids::kAnchorLongBanner;
 // The error text must hold two lines of this width.
 constexpr wchar_t kSampleErrorText[] = L"Communications Error Data Line 1.  Communications Error Data Line 1";
 
@@ -120,17 +122,18 @@ void CPVConfigDialogXNR::UpdateBanner(HRESULT result, const CString& text) {
         return;
     }
     if (!IsOnline()) {
+        // The warning icon joins the notice only when a save has failed offline (ShowOfflineBanner).
         ShowItem(Ids::kCommErrorText, false);
         ShowItem(Ids::kOfflineText, true);
-        ShowItem(Ids::kWarningIcon, true);
-        LayoutBanner(true);
+        ShowItem(Ids::kWarningIcon, false);
+        LayoutBanner(kOfflineAnchor);
         return;
     }
     if (SUCCEEDED(result)) {
         ShowItem(Ids::kCommErrorText, false);
         ShowItem(Ids::kOfflineText, false);
         ShowItem(Ids::kWarningIcon, false);
-        LayoutBanner(false);
+        LayoutBanner(Ids::kAnchorShortBanner);
         return;
     }
     CString message = text;
@@ -143,7 +146,7 @@ void CPVConfigDialogXNR::UpdateBanner(HRESULT result, const CString& text) {
     ShowItem(Ids::kCommErrorText, true);
     ShowItem(Ids::kOfflineText, false);
     ShowItem(Ids::kWarningIcon, true);
-    LayoutBanner(true);
+    LayoutBanner(Ids::kAnchorLongBanner);
 }
 
 void CPVConfigDialogXNR::ShowOfflineBanner() {
@@ -155,18 +158,17 @@ void CPVConfigDialogXNR::ShowOfflineBanner() {
     ShowItem(Ids::kMovingLine, true);
     ShowItem(Ids::kWarningIcon, true);
     ShowItem(Ids::kOfflineText, true);
-    LayoutBanner(true);
+    LayoutBanner(kOfflineAnchor);
 }
 
-void CPVConfigDialogXNR::LayoutBanner(bool bannerShown) {
+void CPVConfigDialogXNR::LayoutBanner(UINT anchorId) {
     RECT anchor = {};
     RECT moving = {};
     RECT line = {};
     const HWND movingText = Item(Ids::kMovingText);
     const HWND movingLine = Item(Ids::kMovingLine);
     // A template without its anchors or the row keeps its layout as drawn.
-    if (!ItemRect(m_hWnd, Item(bannerShown ? Ids::kAnchorBannerShown : Ids::kAnchorBannerHidden), &anchor) ||
-        !ItemRect(m_hWnd, movingText, &moving)) {
+    if (!ItemRect(m_hWnd, Item(anchorId), &anchor) || !ItemRect(m_hWnd, movingText, &moving)) {
         return;
     }
     const bool hasLine = ItemRect(m_hWnd, movingLine, &line);

@@ -103,10 +103,12 @@ HRESULT CPVConfigDialogXNR::AddControlToList(IPVCtrl* control) {
     return control->SetIModule(m_spModule.Get());
 }
 
-IPVGetSetAdapter* CPVConfigDialogXNR::GetGetSetAdapter() const {
+IPVGetSetAdapter* CPVConfigDialogXNR::GetIPVGetSetAdapter() const {
     if (!m_spGetSetAdapter) {
         QEV_LOG_ERROR(L"CPVConfigDialog has a NULL adapter pointer.");
+        return nullptr;
     }
+    m_spGetSetAdapter->AddRef();
     return m_spGetSetAdapter.Get();
 }
 

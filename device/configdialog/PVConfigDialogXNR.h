@@ -103,8 +103,9 @@ public:
     [[nodiscard]] DWORD GetWorkerThreadId() const { return m_worker.ThreadId(); }
 
 protected:
-    // The get/set adapter of the value objects; logged when there is none.
-    [[nodiscard]] IPVGetSetAdapter* GetGetSetAdapter() const;
+    // The get/set adapter of the value objects, with a reference for the caller; logged when there is
+    // none.
+    [[nodiscard]] IPVGetSetAdapter* GetIPVGetSetAdapter() const;
     [[nodiscard]] IPVVelquorParamAdapter* GetParamAdapter() const { return m_spVelquorParamAdapter.Get(); }
     [[nodiscard]] const std::vector<IPVCtrl*>& GetControls() const { return m_controls; }
     [[nodiscard]] bool IsOnline() const;
@@ -127,7 +128,8 @@ private:
     void OnReadResult(HRESULT result, const CPromptInfo& prompt);
     void OnWorkerReadRequest();
     void ReadTarvelMode();
-    void LayoutBanner(bool bannerShown);
+    // Moves the hint row to the anchor's top and repaints where it was and where it is.
+    void LayoutBanner(UINT anchorId);
     void ShowItem(UINT id, bool show);
     [[nodiscard]] HWND Item(UINT id) const;
     void ReleaseSink();

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <cwctype>
 #include <limits>
 #include <set>
@@ -158,7 +160,8 @@ private:
         return COutcome::Ok();
     }
 
-    // A literal holds no raw line break; a quote, a backslash or a line break comes escaped.
+    // A literal holds no raw line break, nor the "</" that would end the script element of the report
+    // page; a quote, a backslash, a line break or the slash of "</" comes escaped.
     COutcome Text(std::wstring& value) {
         SkipBlanks();
         if (Peek() != L'"') {
@@ -167,7 +170,7 @@ private:
         Advance();
         value.clear();
         for (;;) {
-            if (AtEnd() || Peek() == L'\n' || Peek() == L'\r') {
+            if (AtEnd() || Peek() == L'\n' || Peek() == L'\r' || Peek() == L'\u2028' || Peek() == L'\u2029') {
                 return Malformed(L"the string does not end on its line");
             }
             const wchar_t c = Peek();
@@ -175,11 +178,30 @@ private:
             if (c == L'"') {
                 return COutcome::Ok();
             }
+            if (c == L'<' && Peek() == L'/') {
+                return Malformed(L"\"</\" in a string ends the report's script");
+            }
             if (c != L'\\') {
                 value += c;
                 continue;
             }
             switch (Peek()) {
+            case L'/':
+                value += L'/';
+                break;
+            case L'u': {
+                Advance();
+                const std::wstring digits(m_script.substr(m_at, 4));
+                if (digits.size() != 4 || !std::all_of(digits.begin(), digits.end(),
+                                                       [](wchar_t d) { return std::iswxdigit(d) != 0; })) {
+                    return Malformed(L"\\u wants four hexadecimal digits");
+                }
+                value += static_cast<wchar_t>(std::wcstoul(digits.c_str(), nullptr, 16));
+                for (int i = 0; i < 4; ++i) {
+                    Advance();
+                }
+                continue;
+            }
             case L'"':
                 value += L'"';
                 break;

@@ -125,8 +125,9 @@ TEST_F(ComboBoxTest, ExcludedValuesAndTheExtraItem) {
         long device;
         int selection;
     };
-    // Items: Off (0), Hold (2), the extra item; 1 is excluded and 7 has no text.
-    constexpr Case kCases[] = {{0, 0}, {2, 1}, {1, 2}, {7, 2}};
+    // Items: Off (0), Hold (2), the extra item; 1 is excluded and shows as the extra item, and 7, which
+    // no item's data matches, selects nothing.
+    constexpr Case kCases[] = {{0, 0}, {2, 1}, {7, CB_ERR}, {1, 2}};
     CPVCtrlConfigComboBoxXNR combo(kComboId, kLabelId);
     combo.ExcludeValue(1);
     OpenFixedList(combo, IntegerValue(kParamWarnLevel));
@@ -155,6 +156,24 @@ TEST_F(ComboBoxTest, ExcludedValuesAndTheExtraItem) {
     ASSERT_TRUE(combo.IsModified());
     ASSERT_EQ(combo.Save(nullptr), S_OK);
     EXPECT_EQ(Device(kParamWarnLevel), 2);
+}
+
+TEST_F(ComboBoxTest, WithoutExclusionsAValueIsItsItemsIndexAndOneBeyondTheListSelectsNothing) {
+    // Items: Off (0), On (1), Hold (2), the extra item (3).
+    constexpr struct {
+        long device;
+        int selection;
+    } kCases[] = {{1, 1}, {3, 3}, {7, CB_ERR}, {2, 2}, {4, CB_ERR}};
+    CPVCtrlConfigComboBoxXNR combo(kComboId, kLabelId);
+    OpenFixedList(combo, IntegerValue(kParamWarnLevel));
+    ASSERT_EQ(Items().size(), 4U);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "device " << c.device);
+        SetDevice(kParamWarnLevel, c.device);
+        ASSERT_EQ(static_cast<IXNRConfigCtrl&>(combo).Refresh(), S_OK);
+        EXPECT_EQ(Selection(), c.selection);
+        EXPECT_FALSE(combo.IsLocked());
+    }
 }
 
 TEST_F(ComboBoxTest, NoSelectionAndTheExtraItemWriteNothing) {

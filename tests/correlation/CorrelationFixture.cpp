@@ -7,6 +7,7 @@
 #include "platform/classlib/ModuleState.h"
 #include "platform/gridkit/GXInit.h"
 #include "tests/support/DistDir.h"
+#include "tests/support/ProgressWindow.h"
 
 #include <algorithm>
 

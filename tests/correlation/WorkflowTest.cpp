@@ -6,6 +6,7 @@
 #include "host/simulator/CallRecorder.h"
 #include "pvconfigcomponents/prompts/PromptInfo.h"
 #include "tests/correlation/CorrelationFixture.h"
+#include "tests/support/ProgressWindow.h"
 
 #include <algorithm>
 #include <optional>
@@ -55,25 +56,9 @@ CDifferencesSeen Look(HWND dialog) {
 }
 
 // What the progress window showed at one host call of a pass.
-struct CSample {
-    std::wstring caption;
-    std::wstring text;
-    int position;
-    bool wait;
+struct CSample : CProgressSample {
+    bool wait = false;
 };
-
-BOOL CALLBACK SampleProgress(HWND window, LPARAM out) {
-    if (const HWND bar = ::GetDlgItem(window, 4017)) {
-        auto* sample = reinterpret_cast<CSample*>(out);
-        wchar_t text[200] = {};
-        ::GetWindowTextW(window, text, 200);
-        sample->caption = text;
-        ::GetWindowTextW(::GetDlgItem(window, 4018), text, 200);
-        sample->text = text;
-        sample->position = static_cast<int>(::SendMessageW(bar, PBM_GETPOS, 0, 0));
-    }
-    return TRUE;
-}
 
 using WorkflowTest = CorrelationTest;
 
@@ -267,8 +252,8 @@ TEST_P(WorkflowTest, ThePassesShowTheirProgressAndTheWaitCursorWhileTheyRun) {
         if (record.operation != L"GetValue") {
             return S_OK;
         }
-        CSample sample{};
-        ::EnumThreadWindows(::GetCurrentThreadId(), &SampleProgress, reinterpret_cast<LPARAM>(&sample));
+        CSample sample;
+        static_cast<CProgressSample&>(sample) = SampleProgressWindow();
         sample.wait = WaitCursorShown();
         samples.push_back(sample);
         return S_OK;

@@ -144,7 +144,11 @@ TEST(ReportScript, TextsCannotEndTheirLiteral) {
         {L"C:\\dir\\", L"C:\\\\dir\\\\"},
         {L"one\ntwo\r\n", L"one\\ntwo\\r\\n"},
         {L"\\\"", L"\\\\\\\""},
-        {L"</script>", L"</script>"},
+        // Nor can a "</" end the script element that the host's page puts around the script, nor one
+        // of the script's own line separators the literal.
+        {L"</script>", L"<\\/script>"},
+        {L"1/2 </ /", L"1/2 <\\/ /"},
+        {L"a\u2028b\u2029c", L"a\\u2028b\\u2029c"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.literal, std::wstring(ReportScript::Literal(c.text).GetString())) << c.text;

@@ -6,12 +6,14 @@
 #include "tests/motor/support/ModalScript.h"
 #include "tests/pages/support/DevicePageTest.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/ProgressWindow.h"
 
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vq::test {
 namespace {
@@ -186,19 +188,53 @@ TEST_F(T65StatusReportTest, OfflineTheScriptHoldsTheProgramAndTheProjectsWriteab
 
 TEST_F(T61StatusReportTest, AnAuthorWithQuotesBackslashesLineBreaksAndMarkupArrivesAsPlainText) {
     m_host.Module().Program().author = L"Jo \"JJ\" O'Neil \\ team\n</script><script>alert(1)</script>";
+    m_host.Module().Program().description = L"one\u2028two\u2029three </b> 1/2";
     GoOnline();
     OpenPage(kT61Status, IDD_T61_STATUS);
     const std::wstring path = TempFile(L"vq-report-escaped.htm");
     ReportTo(path);
+    // The script's literals as the host's page would hold them: no "</" to end its script element,
+    // no raw line separator to end a literal.
     EXPECT_NE(std::wstring::npos,
               Starter().LastReportScript().find(L"\"IDX_DATA_MVN_AUTHOR\", \"Jo \\\"JJ\\\" O'Neil \\\\ "
-                                                L"team\\n</script><script>alert(1)</script>\");"));
+                                                L"team\\n<\\/script><script>alert(1)<\\/script>\");"));
+    EXPECT_NE(std::wstring::npos,
+              Starter().LastReportScript().find(
+                  L"\"IDX_DATA_MVN_DESCRIPTION\", \"one\\u2028two\\u2029three <\\/b> 1/2\");"));
     const std::wstring html = ReadUtf8(path);
     EXPECT_NE(
         std::wstring::npos,
         html.find(
             L"Jo &quot;JJ&quot; O&#39;Neil \\ team<br>&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;"));
     EXPECT_EQ(std::wstring::npos, html.find(L"<script")) << "nothing of the text is markup";
+}
+
+TEST_F(T65StatusReportTest, TheProgressWindowOpensAsTheCorrelationsAndStepsUnderTheReportsCaption) {
+    GoOnline();
+    OpenPage(kT65Status, IDD_T65_STATUS);
+    // What the window shows at each host call of the build, each change once.
+    std::vector<CProgressSample> shown;
+    m_host.Log().SetObserver([&shown](const CCallRecord&) {
+        const CProgressSample sample = SampleProgressWindow();
+        if (sample.open && (shown.empty() || shown.back().caption != sample.caption ||
+                            shown.back().text != sample.text || shown.back().position != sample.position)) {
+            shown.push_back(sample);
+        }
+        return S_OK;
+    });
+    ReportTo(TempFile(L"vq-report-progress.htm"));
+    m_host.Log().SetObserver(nullptr);
+
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(L"Velquor Correlation", shown[0].caption);
+    EXPECT_EQ(L"Correlating project data with Velquor...0% complete.", shown[0].text);
+    EXPECT_EQ(0, shown[0].position);
+    const std::wstring caption = ResourceText(IDS_REPORT_PROGRESS_CAPTION);
+    EXPECT_NE(L"Velquor Correlation", caption);
+    EXPECT_EQ(caption, shown[1].caption) << "the first step";
+    EXPECT_EQ(10, shown[1].position);
+    EXPECT_EQ(caption, shown.back().caption);
+    EXPECT_FALSE(SampleProgressWindow().open) << "closed with the build";
 }
 
 TEST_F(T65StatusReportTest, TheT65CountsItsActiveTripFromZeroAndGoesOnWithoutIt) {

@@ -18,8 +18,8 @@ namespace Ids = ConfigDialogItem;
 static_assert(Ids::kTitleBar == IDC_PAGE_TITLE_BAR && Ids::kBackground == IDC_PAGE_BACKGROUND &&
                   Ids::kCommErrorText == IDC_COMM_ERROR_TEXT && Ids::kMovingText == IDC_BANNER_MOVING_TEXT &&
                   Ids::kMovingLine == IDC_BANNER_MOVING_LINE &&
-                  Ids::kAnchorBannerShown == IDC_BANNER_ANCHOR_SHOWN &&
-                  Ids::kAnchorBannerHidden == IDC_BANNER_ANCHOR_HIDDEN &&
+                  Ids::kAnchorShortBanner == IDC_DIALOG_ANCHOR_SHORT_BANNER &&
+                  Ids::kAnchorLongBanner == IDC_DIALOG_ANCHOR_LONG_BANNER &&
                   Ids::kWarningIcon == IDC_BANNER_WARNING_ICON &&
                   Ids::kOfflineText == IDC_BANNER_OFFLINE_TEXT &&
                   IDB_CONFIG_DIALOG_BACKGROUND == IDB_PAGE_BACKGROUND &&
@@ -47,9 +47,10 @@ TEST_F(ConfigDialogTest, TheBannerSaysWhereTheValuesComeFrom) {
         bool offlineText;
         UINT hintAnchor;
     };
+    // Offline the notice stands where an error would, without the icon; online nothing shows.
     const Case cases[] = {
-        {false, L"1.1", true, Ids::kAnchorBannerShown},
-        {true, L"1.5", false, Ids::kAnchorBannerHidden},
+        {false, L"1.1", true, Ids::kAnchorLongBanner},
+        {true, L"1.5", false, Ids::kAnchorShortBanner},
     };
     SetOnDevice(kParamServiceFactor, 15);
     for (const Case& c : cases) {
@@ -61,7 +62,7 @@ TEST_F(ConfigDialogTest, TheBannerSaysWhereTheValuesComeFrom) {
         (void)RunModal(dialog, [&](HWND shown) {
             EXPECT_EQ(ItemText(shown, IDC_ADV_SERVICE_FACTOR), c.shown);
             EXPECT_EQ(ItemShown(shown, Ids::kOfflineText), c.offlineText);
-            EXPECT_EQ(ItemShown(shown, Ids::kWarningIcon), c.offlineText);
+            EXPECT_FALSE(ItemShown(shown, Ids::kWarningIcon));
             EXPECT_FALSE(ItemShown(shown, Ids::kCommErrorText));
             EXPECT_EQ(TopOf(shown, Ids::kMovingText), TopOf(shown, c.hintAnchor)) << "the hint row's place";
         });
@@ -83,7 +84,7 @@ TEST_F(ConfigDialogTest, AReadThatFailsOnShowingLocksTheControlsAndSaysWhy) {
         EXPECT_TRUE(ItemShown(shown, Ids::kWarningIcon));
         EXPECT_FALSE(ItemShown(shown, Ids::kOfflineText));
         EXPECT_FALSE(ItemEnabled(shown, IDC_ADV_SERVICE_FACTOR)) << "locked";
-        EXPECT_EQ(TopOf(shown, Ids::kMovingText), TopOf(shown, Ids::kAnchorBannerShown));
+        EXPECT_EQ(TopOf(shown, Ids::kMovingText), TopOf(shown, Ids::kAnchorLongBanner));
     });
     m_host.Log().SetObserver(nullptr);
 }
@@ -99,7 +100,8 @@ TEST_F(ConfigDialogTest, TheControllerGoingOnlineClosesTheDialogAndGoingOfflineS
         ASSERT_FALSE(ItemShown(shown, Ids::kOfflineText));
         GoOffline();
         EXPECT_TRUE(ItemShown(shown, Ids::kOfflineText));
-        EXPECT_TRUE(ItemShown(shown, Ids::kWarningIcon));
+        EXPECT_FALSE(ItemShown(shown, Ids::kWarningIcon)) << "the icon comes with a failure";
+        EXPECT_EQ(TopOf(shown, Ids::kMovingText), TopOf(shown, Ids::kAnchorLongBanner));
     });
     EXPECT_TRUE(LeftOpen());
 }
@@ -171,23 +173,36 @@ TEST_F(ConfigDialogTest, AnOutOfRangeValueIsNamedFocusedAndNothingIsWrittenWhile
     EXPECT_EQ(m_host.Starter().DeviceRaw(kParamAccelTime2), 200);
 }
 
-TEST_F(ConfigDialogTest, AWriteThatTheDeviceRefusesIsShownAndAnsweredAsAFailure) {
-    GoOnline();
-    CPVPageT65MotorProtectionAdv dialog(&m_window, &m_page, &m_host.Module(), m_spAdapter.Get(), 1.0F);
-    const INT_PTR result = RunModal(dialog, [&](HWND shown) {
-        TypeInto(shown, IDC_ADV_SERVICE_FACTOR, L"1.8");
-        ClearCalls();
-        m_host.Log().SetObserver([](const CCallRecord& record) {
-            const bool write = record.operation == L"SetValue" || record.operation == L"SetRawValue";
-            return record.object == kDeviceObject && write ? kResultDeviceUnavailable : S_OK;
+TEST_F(ConfigDialogTest, AWriteThatIsRefusedIsShownAndAnsweredAsAFailure) {
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        if (online) {
+            GoOnline();
+        }
+        CPVPageT65MotorProtectionAdv dialog(&m_window, &m_page, &m_host.Module(), m_spAdapter.Get(), 1.0F);
+        const INT_PTR result = RunModal(dialog, [&](HWND shown) {
+            TypeInto(shown, IDC_ADV_SERVICE_FACTOR, L"1.8");
+            ClearCalls();
+            m_host.Log().SetObserver([](const CCallRecord& record) {
+                const bool write = record.operation == L"SetValue" || record.operation == L"SetRawValue";
+                return record.object == kDeviceObject && write ? kResultDeviceUnavailable : S_OK;
+            });
+            EXPECT_EQ(ClickAnswering(shown, IDOK), online ? 1 : 0) << "the warning comes only online";
+            m_host.Log().SetObserver(nullptr);
+            EXPECT_EQ(Errors().size(), 1U);
+            // Offline the notice gets its warning icon, which it shows with no other news.
+            EXPECT_EQ(ItemShown(shown, Ids::kWarningIcon), !online);
+            EXPECT_EQ(ItemShown(shown, Ids::kOfflineText), !online);
+            EXPECT_FALSE(ItemShown(shown, Ids::kCommErrorText));
+            if (!online) {
+                EXPECT_EQ(TopOf(shown, Ids::kMovingText), TopOf(shown, Ids::kAnchorLongBanner));
+            }
         });
-        EXPECT_EQ(ClickAnswering(shown, IDOK), 1);
-        m_host.Log().SetObserver(nullptr);
-        EXPECT_EQ(Errors().size(), 1U);
-    });
-    EXPECT_FALSE(LeftOpen());
-    EXPECT_LT(result, 0) << "a failed save ends the dialog with a failure";
-    EXPECT_EQ(m_host.Starter().DeviceRaw(kParamServiceFactor), 11);
+        EXPECT_FALSE(LeftOpen());
+        EXPECT_LT(result, 0) << "a failed save ends the dialog with a failure";
+        EXPECT_EQ(m_host.Starter().DeviceRaw(kParamServiceFactor), 11);
+        EXPECT_EQ(m_host.Starter().ProjectRaw(kParamServiceFactor), 11);
+    }
 }
 
 } // namespace

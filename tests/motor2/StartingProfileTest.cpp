@@ -1,5 +1,7 @@
 // The Starting page's profile: its points dragged with the mouse edit their spins within their
 // limits, Set writes them, and the graph shows what can be dragged and nothing else.
+#include "host/core/CallLog.h"
+#include "host/objects/HostCorrelation.h"
 #include "host/simulator/CallRecorder.h"
 #include "host/simulator/Outcome.h"
 #include "host/simulator/SimulatedStarter.h"
@@ -19,6 +21,7 @@ constexpr long kParamControlMode = 225;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(192, 192, 192);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // The custom profile in the device's tenths, with the rated frequency of 60 Hz: SB 2.5 % at y = 360,
 // the knee 25.0 % at y = 324 and 15.0 Hz at x = 362.
@@ -244,6 +247,27 @@ TEST_F(StartingProfileTest, TypedValuesAreKeptToThePagesRangesAndTheDevicesAtSet
     EXPECT_EQ(::GetFocus(), Item(IDC_STARTING_KNEE_VOLTS));
 }
 
+TEST_F(StartingProfileTest, AFailedCorrelationLeavesTheActivationToThePageBaseWithoutARead) {
+    GoOnline();
+    m_host.Module().Correlation().SetCorrelationState(kCorrelationStateUnresolved, kResultDeviceUnavailable,
+                                                      L"The drive does not answer.");
+    ClearCalls();
+    OpenPage(kT65Starting, IDD_T65_STARTING);
+    // No current value of the device is read, neither the page's own four nor its controls'.
+    std::vector<std::wstring> reads;
+    for (const CCallRecord& record : m_host.State()->Log().Records()) {
+        if (record.object == kDeviceObject &&
+            (record.operation == L"GetCurrentRawValue" || record.operation == L"GetCurrentValue")) {
+            reads.push_back(record.ToString());
+        }
+    }
+    EXPECT_EQ(reads, std::vector<std::wstring>{});
+    EXPECT_TRUE(IsShown(IDC_COMM_ERROR_TEXT));
+    EXPECT_EQ(Text(IDC_COMM_ERROR_TEXT), L"The drive does not answer.");
+    EXPECT_FALSE(Tick());
+    m_host.Module().Correlation().ClearCorrelationState();
+}
+
 TEST_F(StartingProfileTest, WithoutVoltsPerHertzOrWithoutARatedFrequencyTheGraphHasNoProfile) {
     GoOnline();
     SetOnDevice(kParamControlMode, 1);
@@ -285,6 +309,9 @@ TEST_F(StartingProfileTest, TheGraphShowsTheProfileOfTheDevice) {
     OpenCustom();
     Capture();
     EXPECT_TRUE(ColourNear(304, 360, kRed)) << "boost marker at 2.5 %";
+    // Its label at (286, 354) stands in a box of the drawing's own background colour, not the page's.
+    EXPECT_EQ(Pixel(286, 354), kWhite) << "the top-left corner of the SB label's box";
+    EXPECT_NE(Pixel(284, 354), kWhite) << "the page beside the box";
     SetOnDevice(kParamBoost, 100);
     SetOnDevice(kParamRatedFrequency, 50);
     Tick();

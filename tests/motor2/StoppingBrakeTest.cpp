@@ -1,6 +1,7 @@
 // The Stopping page's brake: each pair of brake mode and stop mode is written as the two value objects
 // combine them or refused with its message; the page's rows follow the brake mode without a gap or an
 // overlap; the relay modes keep a level each; a save that fails says so.
+#include "host/core/CallLog.h"
 #include "host/simulator/Outcome.h"
 #include "platform/classlib/owners/Variant.h"
 #include "resources/resource.h"
@@ -216,10 +217,10 @@ TEST_F(StoppingBrakeTest, EachRelayModeBringsBackItsOwnLevelInItsOwnUnit) {
 
     Choose(IDC_STOPPING_BRAKE_MODE, 3);
     EXPECT_EQ(Text(IDC_STOPPING_BRAKE_LEVEL), L"50");
-    EXPECT_EQ(Text(IDC_STOPPING_BRAKE_LEVEL_UNIT), L"% of rated drive current (0.70 A)");
+    EXPECT_EQ(Text(IDC_STOPPING_BRAKE_LEVEL_UNIT), L"% Drive Rated Amps ( 0.70 A )");
     ExpectLevelTop(180);
     Type(IDC_STOPPING_BRAKE_LEVEL, L"100");
-    EXPECT_EQ(Text(IDC_STOPPING_BRAKE_LEVEL_UNIT), L"% of rated drive current (1.40 A)");
+    EXPECT_EQ(Text(IDC_STOPPING_BRAKE_LEVEL_UNIT), L"% Drive Rated Amps ( 1.40 A )");
     ClearCalls();
     EXPECT_EQ(PressSet(IDOK), 1);
     EXPECT_EQ(WrittenParameters(), (std::set<long>{kParamBrakeSource, kParamBrakeLevel}));
@@ -243,9 +244,9 @@ TEST_F(StoppingBrakeTest, TheDrivesRatingLimitsTheCurrentLevelAndAModeWithoutALe
         int limit;
         const wchar_t* unitAt50;
     } ratings[] = {
-        {376, 130, L"% of rated drive current (5.25 A)"},
-        {372, 180, L"% of rated drive current (1.15 A)"},
-        {0x6504, 180, L"% of rated drive current (0.00 A)"}, // a code that the page does not know
+        {376, 130, L"% Drive Rated Amps ( 5.25 A )"},
+        {372, 180, L"% Drive Rated Amps ( 1.15 A )"},
+        {0x6504, 180, L"% Drive Rated Amps ( 0.00 A )"}, // a code that the page does not know
     };
     GoOnline();
     for (const auto& rating : ratings) {
@@ -265,6 +266,19 @@ TEST_F(StoppingBrakeTest, TheDrivesRatingLimitsTheCurrentLevelAndAModeWithoutALe
         EXPECT_EQ(Errors().size(), 1U);
         ClosePage();
     }
+}
+
+TEST_F(StoppingBrakeTest, TheModuleIsAskedForItsNameAndThenForItsCode) {
+    ClearCalls();
+    Open();
+    std::vector<std::wstring> asked;
+    for (const CCallRecord& record : m_host.State()->Log().Records()) {
+        if (record.object == L"Module" &&
+            (record.operation == L"get_UserName" || record.operation == L"get_ModuleCode")) {
+            asked.push_back(record.operation);
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"get_UserName", L"get_ModuleCode"}));
 }
 
 TEST_F(StoppingBrakeTest, ALevelEditedForARelayModeIsWrittenUnlessTheModeWithoutABrakeSetsIt) {

@@ -37,7 +37,7 @@ constexpr wchar_t kOnlineScript[] =
     L"        SetValueData(cnt++, \"IDX_DATA_FAN_SPEED\", 1);\n"
     L"        SetValueData(cnt++, \"IDX_DATA_NUM_FAULTS\", 1);\n"
     L"        SetSnapshotData(0, 21, \"Say \\\"hi\\\" \\\\ bye\", \"line one\\nline two "
-    L"</script><b>x</b>\");\n"
+    L"<\\/script><b>x<\\/b>\\u2028 1/2\");\n"
     L"        SetValueData(cnt++, \"IDX_DATA_ACTIVE_FAULT_INSTANCE\", 1);\n"
     L"        SetValueData(cnt++, \"IDX_DATA_MVN_PROG_SIZE\", 2048);\n"
     L"        SetValueData(cnt++, \"IDX_DATA_MVN_AUTHOR\", \"O'Neil & <Sons>\");\n"
@@ -52,7 +52,7 @@ TEST(StatusReport, AWellFormedScriptIsReadWithItsEscapesUndone) {
     EXPECT_TRUE(script.showStatus);
     ASSERT_EQ(1u, script.snapshots.size());
     EXPECT_EQ(L"Say \"hi\" \\ bye", script.snapshots[0].text);
-    EXPECT_EQ(L"line one\nline two </script><b>x</b>", script.snapshots[0].description);
+    EXPECT_EQ(L"line one\nline two </script><b>x</b>\u2028 1/2", script.snapshots[0].description);
     ASSERT_NE(nullptr, script.Find(L"IDX_DATA_MVN_REV_DATETIME"));
     EXPECT_EQ(133000000000000000LL, script.Find(L"IDX_DATA_MVN_REV_DATETIME")->number) << "all 64 bits";
     ASSERT_NE(nullptr, script.Find(L"IDX_007"));
@@ -80,6 +80,12 @@ TEST(StatusReport, AMalformedScriptIsRefusedWhole) {
          L"bShowStatus = false;\nSetValueData(cnt++, \"IDX_DATA_MVN_AUTHOR\", \"a);\n"},
         {L"unknown escape",
          L"bShowStatus = false;\nSetValueData(cnt++, \"IDX_DATA_MVN_AUTHOR\", \"\\x41\");\n"},
+        {L"unicode escape without four digits",
+         L"bShowStatus = false;\nSetValueData(cnt++, \"IDX_DATA_MVN_AUTHOR\", \"\\u20g8\");\n"},
+        {L"raw line separator in a string",
+         L"bShowStatus = false;\nSetValueData(cnt++, \"IDX_DATA_MVN_AUTHOR\", \"a\u2028b\");\n"},
+        {L"raw end of the script element in a string",
+         L"bShowStatus = false;\nSetValueData(cnt++, \"IDX_DATA_MVN_AUTHOR\", \"a</script>\");\n"},
         {L"number too large",
          L"bShowStatus = false;\nSetValueData(cnt++, \"IDX_001\", 99999999999999999999);\n"},
         {L"status value offline", L"bShowStatus = false;\nSetValueData(cnt++, \"IDX_DATA_FAN_SPEED\", 1);\n"},

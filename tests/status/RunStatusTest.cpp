@@ -54,9 +54,11 @@ constexpr RunStatusCase kT65Cases[] = {
     {0x2006, 0x0012, kWarning, L"S5066, S5070, S5069", L"S5062"},
     {0x2008, 0x0002, kRunning, L"S5071", L"S5062"},
     {0x208A, 0x0010, kWarning, L"S5071, S5067, S5068, S5069", L"S5062"},
-    // Running reverse on a forward run command is changing direction, not jogging.
-    {0x2008, 0x0001, kRunning, L"S5071, S5070", L"S5062"},
+    // Running reverse on a forward command reads as jogging while changing direction, whichever the
+    // command: the forward drive's reading is not mirrored.
+    {0x2008, 0x0001, kRunning, L"S5071, S5067, S5070", L"S5062"},
     {0x2008, 0x0008, kRunning, L"S5071, S5067, S5070", L"S5062"},
+    {0x000A, 0x0009, kWarning, L"S5071, S5067, S5070, S5069", L"S5062"},
     {0x0004, 0x0000, kRunning, L"S5066, S5072", L"S5062, S5064 (S5065)"},
     {0x201A, 0x0000, kWarning, L"S5071, S5072, S5069", L"S5062"},
     {0x2010, 0x0000, kReady, L"S5073", L"S5062"},

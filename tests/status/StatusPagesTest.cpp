@@ -6,7 +6,6 @@
 #include "resources/resource.h"
 #include "tests/config/WindowPixels.h"
 #include "tests/pages/support/DevicePageTest.h"
-#include "tests/support/DistDir.h"
 
 #include <commctrl.h>
 
@@ -148,13 +147,6 @@ protected:
     }
     [[nodiscard]] bool PageNeedsPainting() const { return ::GetUpdateRect(Page(), nullptr, FALSE) != FALSE; }
 
-    [[nodiscard]] static std::wstring ResourceText(UINT id) {
-        static const HMODULE resources =
-            ::LoadLibraryExW(DistFile(L"PVVelquorT61EENU.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        wchar_t buffer[256] = {};
-        ::LoadStringW(resources, id, buffer, 256);
-        return buffer;
-    }
     [[nodiscard]] std::wstring SelectedTreeItem() const {
         const auto selected =
             reinterpret_cast<HTREEITEM>(::SendMessageW(Tree(), TVM_GETNEXTITEM, TVGN_CARET, 0));
@@ -318,8 +310,16 @@ TEST_F(T65StatusTest, AFailedReadShowsTheHostsWordsAndTheNextRefreshReadsTheIden
     EXPECT_EQ(Text(IDC_RUN_STATUS_TEXT2), L"");
     EXPECT_EQ(Text(IDC_STATUS_ETHERNET_ADDRESS), L"??");
     EXPECT_EQ(Text(IDC_T65_OUTPUT_FREQ), L"");
-    // The timer stopped with the failure.
+    // The timer stopped with the failure, which the correlation object heard of as a failed refresh,
+    // not as the read's own result.
     EXPECT_FALSE(Tick());
+    std::vector<std::wstring> reported;
+    for (const CCallRecord& record : m_host.State()->Log().Records()) {
+        if (record.object == L"Correlation" && record.operation == L"ReportRefreshFailure") {
+            reported.push_back(record.arguments.substr(0, record.arguments.find(L',')));
+        }
+    }
+    EXPECT_EQ(reported, std::vector<std::wstring>{L"0x80004005"});
 
     ClearCalls();
     ASSERT_EQ(m_page->OnActivate(), S_OK);
@@ -408,6 +408,44 @@ TEST_F(T65StatusTest, TheBrakeOptionShowsTheBrakesStateBesideTheRunStatus) {
     ASSERT_TRUE(m_bench.Trip(1).Succeeded());
     Tick();
     EXPECT_EQ(Text(IDC_RUN_STATUS_TEXT), ResourceText(IDS_RUN_FAULTED));
+    EXPECT_EQ(OverlappingItems(), std::vector<std::wstring>{});
+}
+
+TEST_F(T65StatusTest, ABrakeOptionThatGoesKeepsItsLayoutButItsStateIsNoLongerFollowed) {
+    constexpr long kOptionStatus = 60;
+    constexpr long kBrakeOptionBit = 0x0004;
+    // Ticks up to the next that makes the slow reads, which read the option status.
+    const auto tickToSlowReads = [this] {
+        for (int tick = 0; tick < 20; ++tick) {
+            if (TickReads().size() > kT65FastReads.size()) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "no slow reads in 20 ticks";
+    };
+    GoOnline();
+    Open();
+    ASSERT_EQ(Text(IDC_T65_BRAKE_STATE), L"Engaged");
+    const long options = Starter().DeviceRaw(kOptionStatus);
+    ASSERT_NE(options & kBrakeOptionBit, 0);
+    const RECT picture = ItemRect(IDC_RUN_STATUS_PICTURE);
+
+    SetOnDevice(kOptionStatus, options & ~kBrakeOptionBit);
+    tickToSlowReads();
+    ASSERT_TRUE(m_bench.StartMotor().Succeeded());
+    m_bench.Advance(1000);
+    Tick();
+    EXPECT_EQ(Text(IDC_T65_BRAKE_STATE), L"Engaged") << "the state of a brake the drive no longer reports";
+    EXPECT_TRUE(IsShown(IDC_T65_BRAKE_LABEL)) << "nothing is moved back";
+    EXPECT_TRUE(IsShown(IDC_T65_BRAKE_STATE));
+    RECT moved = ItemRect(IDC_RUN_STATUS_PICTURE);
+    EXPECT_TRUE(::EqualRect(&picture, &moved));
+
+    SetOnDevice(kOptionStatus, options);
+    tickToSlowReads();
+    EXPECT_EQ(Text(IDC_T65_BRAKE_STATE), L"Released");
+    moved = ItemRect(IDC_RUN_STATUS_PICTURE);
+    EXPECT_TRUE(::EqualRect(&picture, &moved));
     EXPECT_EQ(OverlappingItems(), std::vector<std::wstring>{});
 }
 

@@ -15,8 +15,11 @@ const TPropPageRegistration<CPVPanelParameterConfig2> g_registration(CPVPanelPar
 
 CPVPanelParameterConfig2::CPVPanelParameterConfig2()
     : CPVPageVelquorBase(IDD_PARAMETERS, kCaption, kDefaultPeriodSeconds), m_groupFilter(&m_grid) {
-    if (FAILED(AddControlToList(&m_groupFilter)) || FAILED(AddControlToList(&m_grid))) {
-        QEV_LOG_ERROR(L"Error: Failed to add smart control");
+    // Each is registered whether or not the one before could be.
+    for (IPVCtrl* control : {static_cast<IPVCtrl*>(&m_groupFilter), static_cast<IPVCtrl*>(&m_grid)}) {
+        if (FAILED(AddControlToList(control))) {
+            QEV_LOG_ERROR(L"Error: Failed to add smart control");
+        }
     }
 }
 
@@ -53,7 +56,7 @@ HRESULT CPVPanelParameterConfig2::Init(IPVParent* parent) {
     hr = m_groupFilter.SetVelquorInfo(info);
     info->Release();
     if (FAILED(hr)) {
-        QEV_LOG_ERROR(L"Error: Failed to set IVelquorInfo to group combo");
+        QEV_LOG_ERROR(L"Error: Failed to set IEDSTag to group combo");
     }
     return hr;
 }

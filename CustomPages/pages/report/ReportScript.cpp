@@ -39,6 +39,17 @@ CString Literal(const CString& text) {
         case L'\r':
             literal += L"\\r";
             break;
+        // The script's own line separators: raw, they end the literal as a line feed does.
+        case L'\u2028':
+            literal += L"\\u2028";
+            break;
+        case L'\u2029':
+            literal += L"\\u2029";
+            break;
+        case L'/':
+            // "</" would end the script element of the page that the host writes around the script.
+            literal += i > 0 && text[i - 1] == L'<' ? L"\\/" : L"/";
+            break;
         default:
             literal += c;
             break;

@@ -1,6 +1,6 @@
 // The script of the status and configuration report: the statements that the host's report reads,
 // each line in the form the host expects. Texts are written as string literals in which a quote, a
-// backslash or a line break cannot end the literal.
+// backslash or a line break cannot end the literal, nor a "</" the script element around it.
 #pragma once
 
 #include "CustomPages/pages/trips/TripRecords.h"

@@ -340,8 +340,10 @@ HRESULT CPVPageT65Starting::OnActivate() {
             long correlationState = 0;
             HRESULT correlationResult = S_OK;
             CBstr text;
+            // A failed correlation, or none to ask, is the page base's to show; nothing is read.
             if (!correlation ||
-                FAILED(correlation->GetCorrelationState(&correlationState, &correlationResult, text.Put()))) {
+                FAILED(correlation->GetCorrelationState(&correlationState, &correlationResult, text.Put())) ||
+                FAILED(correlationResult)) {
                 return CPVPageVelquorBase::OnActivate();
             }
         }

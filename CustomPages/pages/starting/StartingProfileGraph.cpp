@@ -45,8 +45,8 @@ void DrawTriangle(CDC& dc, COLORREF color, const POINT (&corners)[3]) {
 void DrawMarkerText(CDC& dc, const CFont& font, COLORREF color, int x, int y, const wchar_t* text) {
     const CSelectObject selected(dc, font);
     const COLORREF oldColor = dc.SetTextColor(color);
-    // The page's colour shows through: a box in the DC's background colour would hide the guides.
-    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    // On the DC's background colour, whatever the page's: the label stands out from the guides it covers.
+    const int oldMode = dc.SetBkMode(OPAQUE);
     dc.TextOut(x, y, text, static_cast<int>(::wcslen(text)));
     dc.SetBkMode(oldMode);
     dc.SetTextColor(oldColor);

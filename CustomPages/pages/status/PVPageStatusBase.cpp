@@ -183,7 +183,7 @@ HRESULT CPVPageStatusBase::RefreshData(CPromptInfo* prompt) {
     if (prompt && GetParamAdapter()) {
         (void)GetParamAdapter()->GetLastErrorInfo(prompt);
     }
-    return hr;
+    return E_FAIL;
 }
 
 HRESULT CPVPageStatusBase::ReadAttribute(const LiveAttribute& attribute, CVariant& value, long extra) {

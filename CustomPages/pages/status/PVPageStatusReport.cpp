@@ -1,5 +1,6 @@
 // The Status pages' report button: the status and configuration report of the module, built as a
 // script of its values and written by the host to the file that the user chooses.
+#include "CustomPages/pages/general/PVCorrelationWorkflow.h"
 #include "CustomPages/pages/report/ReportScript.h"
 #include "CustomPages/pages/status/PVPageStatusBase.h"
 #include "CustomPages/pages/trips/TripRecords.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr LCID kReportLocale = 1033;
 constexpr DWORD kFileNameCapacity = MAX_PATH * 4;
 constexpr int kProgressStepPercent = 10;
+// The correlation's first text, which the report's progress window opens with.
+constexpr wchar_t kOpeningText[] = L"Correlating project data with Velquor...0% complete.";
 
 // A text of the resource DLL with the percentage as its first insert.
 CString ProgressText(UINT formatId, int percent) {
@@ -213,8 +216,8 @@ void AppendMvnBlock(IModule* module, CString& script) {
 HRESULT BuildReportScript(const ReportSource& source, CWnd& page, CString& script, CPromptInfo* prompt) {
     script.Empty();
     CReportProgress progress(page);
-    progress.UpdateReportProgress(ResourceText(IDS_REPORT_PROGRESS_CAPTION),
-                                  ResourceText(IDS_REPORT_PROGRESS_START), 0);
+    // The window opens as the correlation's does; its first step gives it the report's own caption.
+    progress.UpdateReportProgress(CPVCorrelationWorkflow::kCaption, kOpeningText, 0);
     const CWaitCursorScope wait;
     const auto failed = [&](HRESULT hr) {
         if (prompt && source.adapter) {

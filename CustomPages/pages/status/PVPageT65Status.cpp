@@ -94,10 +94,13 @@ HRESULT CPVPageT65Status::ReadLayoutData() {
     if (FAILED(hr)) {
         return hr;
     }
-    // The brake's state stays shown, and kept up to date, once the device has reported its option.
-    if ((options & kBrakeOptionBit) != 0 && !m_brakeLayout) {
+    // The second layout stays once made; the brake's state is followed only while the option is reported.
+    const bool brakeOption = (options & kBrakeOptionBit) != 0;
+    if (brakeOption && !m_brakeLayout) {
         m_brakeLayout = true;
         ArrangeStatusItems();
+    } else if (!brakeOption) {
+        m_brakeLayout = false;
     }
     return hr;
 }

@@ -26,6 +26,6 @@ private:
     // Moves the run group and the output frequency aside for the brake's state, or back.
     void ArrangeStatusItems();
 
-    // Set once the device reported its brake option; the second layout then stays.
+    // Whether the last slow read saw the brake option. Clearing it moves nothing back.
     bool m_brakeLayout = false;
 };

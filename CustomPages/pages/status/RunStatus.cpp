@@ -109,10 +109,9 @@ RunStatus DecodeT65RunStatus(WORD s, WORD w, StatusTextOf textOf) {
         return {RunningCode(s), text.Text(), text2};
     }
     if (reverse && (forwardCommand || jogForward)) {
+        // Unlike the forward drive's, the reverse drive's change of direction always reads as a jog.
         CStateText text(textOf, IDS_RUN_REVERSE);
-        text.ThenIf(!forwardCommand, IDS_RUN_JOGGING)
-            .Then(IDS_RUN_CHANGING_DIRECTION)
-            .ThenIf(warning, IDS_RUN_WARNING);
+        text.Then(IDS_RUN_JOGGING).Then(IDS_RUN_CHANGING_DIRECTION).ThenIf(warning, IDS_RUN_WARNING);
         return {RunningCode(s), text.Text(), text2};
     }
     const bool ready = (s & Bit::kReady) != 0;

@@ -98,8 +98,12 @@ HRESULT CPVPageT65Stopping::Init(IPVParent* parent) {
         QEV_LOG_ERROR(L"Error: CPVPageT65Stopping::Init Failed");
         return hr;
     }
+    IModule* module = GetModule();
     long moduleCode = 0;
-    if (IModule* module = GetModule(); module && SUCCEEDED(module->get_ModuleCode(&moduleCode))) {
+    if (module) {
+        (void)module->get_UserName(m_moduleText.Put());
+    }
+    if (module && SUCCEEDED(module->get_ModuleCode(&moduleCode))) {
         for (const DriveRating& rating : kDriveRatings) {
             if (rating.moduleCode == moduleCode) {
                 m_ratedCurrent = rating.ratedCurrent;

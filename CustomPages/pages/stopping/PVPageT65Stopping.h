@@ -9,6 +9,7 @@
 #include "CustomPages/pages/stopping/StopModeComboBox.h"
 #include "device/config/TPVCtrlEnabledWhileVelquorRunning.h"
 #include "platform/classlib/Controls.h"
+#include "platform/classlib/owners/Bstr.h"
 #include "pvconfigcomponents/labels/FontCtrl.h"
 
 class CPVPageT65Stopping final : public CPVPageVelquorBase {
@@ -74,6 +75,8 @@ private:
     CPVCtrlIntegerDecimalSpinXNR m_liftDelay;
     CPVCtrlIntegerDecimalSpinXNR m_setDelay;
 
+    // The module's name, asked for with its code; the page shows it nowhere.
+    CBstr m_moduleText;
     // The upper limit of the level in the current mode, in % of the rated current, and that current;
     // a module code that the page does not know leaves the amperes at 0.
     long m_percentLimit = 180;

@@ -1,5 +1,6 @@
 #include "tests/correlation/support/DialogSteps.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/ProgressWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@ namespace {
 
 constexpr wchar_t kStepsClass[] = L"VqDialogSteps";
 constexpr UINT kAnswer = WM_APP + 11;
-// Children that tell the dialogs apart: the Upload button, the download warning's first icon, the bar
-// of the progress window.
+// Children that tell the dialogs apart: the Upload button and the download warning's first icon.
 constexpr int kUploadButton = 4000;
 constexpr int kDownloadWarningIcon = 4010;
-constexpr int kProgressBar = 4017;
 
 CDialogSteps* g_steps = nullptr;
 
@@ -29,13 +28,6 @@ DialogKind KindOf(HWND dialog) {
     return DialogKind::Other;
 }
 
-BOOL CALLBACK FindProgressWindow(HWND window, LPARAM found) {
-    if (::GetDlgItem(window, kProgressBar)) {
-        *reinterpret_cast<bool*>(found) = true;
-    }
-    return TRUE;
-}
-
 } // namespace
 
 bool WaitCursorShown() {
@@ -43,9 +35,7 @@ bool WaitCursorShown() {
 }
 
 bool ProgressWindowOpen() {
-    bool open = false;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindProgressWindow, reinterpret_cast<LPARAM>(&open));
-    return open;
+    return SampleProgressWindow().open;
 }
 
 CDialogSteps::CDialogSteps() {
@@ -101,7 +91,7 @@ LRESULT CALLBACK CDialogSteps::WindowProc(HWND window, UINT message, WPARAM wPar
 
 void CDialogSteps::Answer(HWND dialog) {
     // The modeless progress window runs no loop of its own; by the time a loop takes this it is gone.
-    if (!::IsWindow(dialog) || ::GetDlgItem(dialog, kProgressBar)) {
+    if (!::IsWindow(dialog) || ::GetDlgItem(dialog, static_cast<int>(IDC_STATUS_PROGRESS))) {
         return;
     }
     const DialogKind kind = KindOf(dialog);

@@ -2,7 +2,6 @@
 
 #include "host/simulator/CallRecorder.h"
 #include "tests/config/WindowPixels.h"
-#include "tests/support/DistDir.h"
 
 #include <cwchar>
 
@@ -60,14 +59,6 @@ bool CT65PageTest::ShowedError(const std::wstring& part) const {
         }
     }
     return false;
-}
-
-std::wstring CT65PageTest::ResourceText(UINT id) {
-    static const HMODULE resources =
-        ::LoadLibraryExW(DistFile(L"PVVelquorT61EENU.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    wchar_t buffer[512] = {};
-    ::LoadStringW(resources, id, buffer, static_cast<int>(std::size(buffer)));
-    return buffer;
 }
 
 void CT65PageTest::Mouse(UINT message, UINT keys, int x, int y) {

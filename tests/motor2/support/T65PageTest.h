@@ -33,8 +33,6 @@ protected:
     // The parameters that the device writes since the last ClearCalls went to.
     [[nodiscard]] std::set<long> WrittenParameters() const;
     [[nodiscard]] bool ShowedError(const std::wstring& part) const;
-    // A string of the English resource DLL.
-    [[nodiscard]] static std::wstring ResourceText(UINT id);
 
     // Mouse messages to the page at page client pixels, as the window under the pointer gets them.
     void Mouse(UINT message, UINT keys, int x, int y);

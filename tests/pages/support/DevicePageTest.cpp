@@ -7,8 +7,11 @@
 #include "tests/pages/support/ProductDll.h"
 #include "tests/support/CallLogQueries.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/DistDir.h"
 
 #include <commctrl.h>
+
+#include <iterator>
 
 namespace vq::test {
 
@@ -265,6 +268,14 @@ std::vector<std::wstring> CDevicePageTest::Errors() const {
 
 size_t CDevicePageTest::HostCalls(const wchar_t* operation, const wchar_t* object) const {
     return m_host.State()->Log().Count(operation, object);
+}
+
+std::wstring CDevicePageTest::ResourceText(UINT id) {
+    static const HMODULE resources =
+        ::LoadLibraryExW(DistFile(L"PVVelquorT61EENU.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    wchar_t buffer[512] = {};
+    ::LoadStringW(resources, id, buffer, static_cast<int>(std::size(buffer)));
+    return buffer;
 }
 
 void CDevicePageTest::SetOnDevice(long parameter, long raw) {

@@ -73,6 +73,8 @@ protected:
     [[nodiscard]] std::vector<std::wstring> Errors() const;
     [[nodiscard]] size_t HostCalls(const wchar_t* operation, const wchar_t* object) const;
     void ClearCalls() { m_host.Log().Clear(); }
+    // A string of the English resource DLL.
+    [[nodiscard]] static std::wstring ResourceText(UINT id);
 
     [[nodiscard]] CSimulatedStarter& Starter() { return m_host.Starter(); }
     // A value set at the device itself, in raw units.
