@@ -237,12 +237,7 @@ TEST_F(ParameterGridTest, AChoiceIsPickedFromTheListOfEnumeratedAndBooleanValues
     for (const long parameter : {kTripResetMode, kPtcEnable}) {
         SCOPED_TRACE(parameter);
         m_host.Log().Clear();
-        ASSERT_TRUE(m_grid.SetTopRow(Row(parameter)));
-        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), CPVCtrlParameterConfigGrid::kColValue);
-        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
-        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
-        Pump();
+        Click(parameter);
         auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
         ASSERT_TRUE(combo && combo->m_hWnd);
         // F4 opens the list and a click chooses its second entry.
@@ -269,12 +264,7 @@ TEST_F(ParameterGridTest, AChoiceIsPickedFromTheListOfEnumeratedAndBooleanValues
 TEST_F(ParameterGridTest, AChoiceIsMadeWithTheKeyboardInTheOpenList) {
     for (const long parameter : {kTripResetMode, kPtcEnable}) {
         SCOPED_TRACE(parameter);
-        ASSERT_TRUE(m_grid.SetTopRow(Row(parameter)));
-        const CRect cell = m_grid.CalcRectFromRowColEx(Row(parameter), CPVCtrlParameterConfigGrid::kColValue);
-        const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
-        ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
-        Pump();
+        Click(parameter);
         auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
         ASSERT_TRUE(combo && combo->m_hWnd);
         const std::wstring before = Shown(parameter);
@@ -310,13 +300,7 @@ TEST_F(ParameterGridTest, EscapeLeavesTheRowAsItWasBeforeTheEditInProgress) {
     EXPECT_EQ(Mark(kOlWarnAbove), L"*");
     EXPECT_TRUE(m_grid.IsModified());
 
-    ASSERT_TRUE(m_grid.SetTopRow(Row(kTripResetMode)));
-    const CRect cell =
-        m_grid.CalcRectFromRowColEx(Row(kTripResetMode), CPVCtrlParameterConfigGrid::kColValue);
-    const LPARAM at = MAKELPARAM(cell.left + 5, cell.CenterPoint().y);
-    ::SendMessageW(m_gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ::SendMessageW(m_gridWindow, WM_LBUTTONUP, 0, at);
-    Pump();
+    Click(kTripResetMode);
     auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
     ASSERT_TRUE(combo && combo->m_hWnd);
     const std::wstring before = Shown(kTripResetMode);
