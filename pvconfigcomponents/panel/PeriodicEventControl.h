@@ -7,6 +7,7 @@
 #include "platform/logger/QevLog.h"
 #include "pvconfigcomponents/panel/PVDialog.h"
 #include "pvconfigcomponents/panel/PVPanelEnum.h"
+#include "pvconfigcomponents/prompts/PromptInfo.h"
 #include "pvconfigcomponents/util/FrameworkUtil.h"
 
 #include <windows.h>
@@ -98,7 +99,8 @@ public:
     HRESULT STDMETHODCALLTYPE OnDeactivate() override {
         CModuleStateScope state;
         m_timer.Disarm(m_hWnd, true);
-        if (FAILED(CPVPanelEnum::OnDeactivate())) {
+        // A prompt code is a control's refusal that has told the user why: no error of the page's.
+        if (const HRESULT hr = CPVPanelEnum::OnDeactivate(); FAILED(hr) && !IsPromptCode(hr)) {
             QEV_LOG_ERROR(L"Error: BaseClass OnDeactivate failed");
         }
         return S_OK;

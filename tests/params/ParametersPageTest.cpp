@@ -213,5 +213,20 @@ TEST_F(ParametersPageTest, LeavingThePageWithAnEditWritesNothing) {
     }
 }
 
+// A value that the grid refuses, still in its editor when the page is left (another page chosen, or the
+// frame cancelled): the grid says why, the page is left all the same, and nothing is logged as an error.
+TEST_F(ParametersPageTest, LeavingThePageWithARefusedEditSaysWhyAndLogsNoError) {
+    constexpr long kOlWarnAbove = 22; // 0 to 100
+    Open();
+    GoToValue(kOlWarnAbove);
+    TypeKeys(L"150");
+    ClearCalls();
+    m_log.Clear();
+    EXPECT_EQ(m_page->OnDeactivate(), S_OK);
+    EXPECT_EQ(Errors().size(), 1U) << "the refusal is told";
+    EXPECT_EQ(m_log.Count(L"Error"), 0U);
+    EXPECT_TRUE(Writes().empty());
+}
+
 } // namespace
 } // namespace vq::test
