@@ -96,7 +96,8 @@ TEST_F(PeriodicRefreshTest, TicksRefreshAndRearmUntilARefreshFails) {
     EXPECT_FALSE(Armed());
 }
 
-// A page on the periodic template never refuses to be left.
+// A page on the periodic template never refuses to be left; a control's refusal is logged unless it is
+// a prompt code, whose message the user has had.
 TEST_F(PeriodicRefreshTest, DeactivationDisarmsAndAlwaysSucceeds) {
     for (HRESULT control : {S_OK, kPrompt, E_FAIL}) {
         SCOPED_TRACE(control);
@@ -110,7 +111,7 @@ TEST_F(PeriodicRefreshTest, DeactivationDisarmsAndAlwaysSucceeds) {
         EXPECT_EQ(m_page->OnDeactivate(), S_OK);
         EXPECT_FALSE(Armed());
         EXPECT_FALSE(::KillTimer(m_window, kTimerId));
-        EXPECT_EQ(log.Contains(L"Error: BaseClass OnDeactivate failed"), FAILED(control));
+        EXPECT_EQ(log.Contains(L"Error: BaseClass OnDeactivate failed"), control == E_FAIL);
         EXPECT_EQ(DescribeCalls(bench), FAILED(control) ? L"edit:OnDeactivate"
                                                         : L"edit:OnDeactivate static:OnDeactivate "
                                                           L"button:OnDeactivate silent:OnDeactivate");
