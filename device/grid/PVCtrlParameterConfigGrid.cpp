@@ -434,7 +434,18 @@ BOOL CPVCtrlParameterConfigGrid::RowMatchesFilter(ROWCOL row, const wchar_t*, in
 }
 
 void CPVCtrlParameterConfigGrid::RefreshFilter() {
+    // The row being edited may be filtered out: its edit is stored first, and the editor of a row that
+    // no longer shows is put away, so that it neither stays over other rows nor takes their keys.
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    const bool editing = GetCurrentCell(row, col) != FALSE;
+    if (editing) {
+        (void)TransferCurrentCell(TRUE, kUpdateNow);
+    }
     AFilterableGrid::RefreshFilter();
+    if (editing && GetRowHeight(row) == 0) {
+        ResetCurrentCell(kUpdateNow);
+    }
     (void)Refresh();
     UpdateScrollbars(TRUE, FALSE);
     if (m_hWnd) {

@@ -411,6 +411,35 @@ TEST_F(ParameterGridTest, AnEditInARowTheGroupHidesIsStillCheckedAndWritten) {
     EXPECT_EQ(Writes().front(), L"SetValue(22, \"ExtendedProperties\", 88)");
 }
 
+// The editor of a row that a group hides does not stay over the rows shown: a choice left open in its
+// list is stored, the editor put away, and the keys that follow go to the grid, not to the hidden row.
+TEST_F(ParameterGridTest, AGroupThatHidesTheRowBeingEditedPutsItsEditorAwayAndKeepsTheEdit) {
+    Click(kTripResetMode);
+    auto* combo = static_cast<CPVComboBoxWnd*>(m_grid.GetRegisteredControl(pvgrid::kCtrlComboBox));
+    ASSERT_TRUE(combo && combo->m_hWnd);
+    const std::wstring before = Shown(kTripResetMode);
+    for (const UINT key : {VK_F4, VK_DOWN}) {
+        ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, key, 1);
+        Pump();
+    }
+    ::SendMessageW(combo->m_hWnd, WM_KEYDOWN, VK_RETURN, 1);
+    Pump();
+    ASSERT_TRUE(::IsWindowVisible(combo->m_hWnd));
+    m_grid.SetFilter(L"no such group", 1000);
+    Pump();
+    EXPECT_EQ(m_grid.GetRowHeight(Row(kTripResetMode)), 0);
+    EXPECT_FALSE(::IsWindowVisible(combo->m_hWnd)) << "the editor of a hidden row is put away";
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    EXPECT_FALSE(m_grid.GetCurrentCell(row, col));
+    EXPECT_NE(Shown(kTripResetMode), before);
+    EXPECT_EQ(Mark(kTripResetMode), L"*");
+    m_host.Log().Clear();
+    CPromptInfo prompt;
+    EXPECT_EQ(S_OK, m_grid.Save(&prompt));
+    EXPECT_EQ(Writes(), std::vector<std::wstring>{L"SetValue(23, \"ExtendedProperties\", 1)"});
+}
+
 TEST_F(ParameterGridTest, OnlineARefreshReadsNoMoreThanTheVisibleRowsAndLeavesTheEditedCellAlone) {
     SetMode(kTarvelModeOnline);
     ASSERT_EQ(S_OK, m_grid.Refresh());
