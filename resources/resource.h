@@ -141,6 +141,8 @@
 #define IDS_CORRELATION_DESCRIPTION 5101
 // The banner's text for a failure that came without words of its own.
 #define IDS_COMM_ERROR_NO_TEXT 5190
+// The error box of a write that failed without words from the control or the device.
+#define IDS_SAVE_FAILED_NO_REASON 5191
 
 // ---- Parameters page (both families).
 #define IDD_PARAMETERS 400

@@ -218,7 +218,15 @@ HRESULT CPVPageVelquorBase::SaveCtrls(const std::vector<IXNRConfigCtrl*>& contro
             m_spVelquorParamAdapter ? m_spVelquorParamAdapter->GetLastErrorInfo(&device) : S_OK;
         // A value object that the device refused leaves the control's prompt empty: the device's
         // reason is what the user must see then.
-        const CPromptInfo& shown = local.m_text.IsEmpty() && FAILED(deviceResult) ? device : local;
+        CPromptInfo& shown = local.m_text.IsEmpty() && FAILED(deviceResult) ? device : local;
+        // Neither has a reason: the user is still told that the value was not written.
+        if (shown.m_text.IsEmpty()) {
+            CString format;
+            if (format.LoadString(IDS_SAVE_FAILED_NO_REASON)) {
+                shown.m_text.Format(format.GetString(),
+                                    static_cast<unsigned long>(FAILED(deviceResult) ? deviceResult : hr));
+            }
+        }
         (void)ShowError(shown.m_text, shown.m_helpFile, shown.m_helpContext);
         // A control that failed before it reached the device leaves the adapter's last call a
         // success; the save failed all the same, for the control's own reason.

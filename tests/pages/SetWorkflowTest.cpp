@@ -178,10 +178,14 @@ TEST_F(SetWorkflowTest, ASaveThatFailsBeforeReachingTheDeviceStillFails) {
     EXPECT_TRUE(Writes().empty());
     EXPECT_TRUE(IsEnabled(IDC_PARAM_SET)) << "the edit was not written";
     EXPECT_TRUE(HasMarker(Text(IDC_TRIP_ENABLE_BIT6)));
-    EXPECT_EQ(Errors().size(), 1U);
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1U);
+    // Without a reason from the control or the device, the box still says what happened.
+    EXPECT_NE(errors.front().find(L"was not written"), std::wstring::npos) << errors.front();
     const CCallRecord* report = m_host.Log().Last(L"ReportResult", L"Correlation");
     ASSERT_NE(report, nullptr);
     EXPECT_NE(report->arguments.find(L"\"Parameters\", 0x8"), std::wstring::npos) << report->arguments;
+    EXPECT_NE(report->arguments.find(L"was not written"), std::wstring::npos) << report->arguments;
 
     m_host.Log().ClearFailure();
     ClearCalls();
