@@ -5,13 +5,14 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 # walk_start TREE SHOT_DIR HOST_OPTIONS...: host.exe of the tree on $DISPLAY when set, else on a private
-# Xvfb, in the tree's walk prefix; sets $shots, $frame and $host_pid, and ends them all on exit.
+# Xvfb, in a prefix of the tree for this walk alone (wineprefix-walk-through, wineprefix-walk-edits), so
+# that two walks can run at once; sets $shots, $frame and $host_pid, and ends them all on exit.
 walk_start() {
     local tree=$1
     shots=$2
     shift 2
     local host=$tree/dist/host.exe
-    walk_prefix=$(realpath -m "$tree/wineprefix-walk")
+    walk_prefix=$(realpath -m "$tree/wineprefix-$(basename "$0")")
     [[ -f $host ]] || { echo "$host is not built" >&2; exit 1; }
     command -v xdotool >/dev/null || { echo "xdotool is missing: scripts/install-deps installs it" >&2; exit 1; }
     mkdir -p "$shots"
