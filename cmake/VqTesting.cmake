@@ -29,9 +29,9 @@ file(WRITE ${VQ_TEST_LIMITS_FILE} "")
 #   instead of its limit. TIMEOUT is each entry's limit on this machine's kind of tree (scaled for an
 #   emulated 32-bit tree); shortly before it, the test's watchdog (tests/support/Watchdog.h) says which
 #   test it waits in and which windows are open, and ends the process.
-#   Each entry takes one "desktops" slot: scripts/lib/wine.sh gives every slot its own Wine prefix and
-#   X display (focus, clipboard and desktop are shared within a prefix), so that CTest runs entries side
-#   by side only as far as there are desktops.
+#   Entries run side by side only on desktops of their own (a Wine prefix and an X display each: focus,
+#   clipboard and desktop are shared within a prefix), which scripts/wine-exec claims for each program
+#   (vq_desktops_start in scripts/lib/wine.sh); ctest runs with as many jobs as there are desktops.
 function(vq_register_gtest target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;SHARDS" "LABELS")
     math(EXPR timeout "${arg_TIMEOUT} * ${VQ_TIMEOUT_SCALE}")
@@ -55,7 +55,6 @@ function(vq_register_gtest target)
         set_tests_properties(${name} PROPERTIES
             TIMEOUT ${timeout}
             LABELS "${arg_LABELS}"
-            RESOURCE_GROUPS "desktops:1"
             ENVIRONMENT "${entry_environment}")
         file(APPEND ${VQ_TEST_LIMITS_FILE} "${name} ${timeout}\n")
         math(EXPR index "${index} + 1")

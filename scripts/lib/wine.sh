@@ -154,36 +154,31 @@ vq_wine_session_stop() {
     fi
 }
 
-# Desktops, for ctest -j: CTest gives each test entry one slot of the resource "desktops" (RESOURCE_GROUPS,
-# cmake/VqTesting.cmake) and names it in CTEST_RESOURCE_GROUP_0_DESKTOPS ("id:desk1,slots:1"). Each desktop
-# is a Wine prefix with its session and an X display of its own, so that tests side by side share no
-# focus, clipboard or desktop. scripts/wine-exec reads the desktop's settings from VQ_DESKTOPS_DIR.
+# Desktops, for ctest -j: each desktop is a Wine prefix with its session and an X display of its own, so
+# that tests side by side share no focus, clipboard or desktop. With VQ_DESKTOPS_DIR set, scripts/wine-exec
+# claims a desktop that no other program holds (vq_desktop_claim) and keeps it while its program runs; a
+# run with as many jobs as desktops always finds one free.
 
 # vq_desktops_start BITS PREFIX COUNT DIR [KEEPER_EXE]: COUNT desktops, the first in PREFIX, the others in
-# PREFIX-2, PREFIX-3, ...; writes DIR/<id>.env for each and DIR/resources.json for ctest
-# --resource-spec-file. The X servers join VQ_XVFB_PIDS; the prefixes and sessions are readied in the
-# background, and vq_desktops_wait waits for them. vq_desktops_stop ends the sessions.
+# PREFIX-2, PREFIX-3, ...; writes DIR/desk<n>.env for each. The X servers join VQ_XVFB_PIDS; the prefixes
+# and sessions are readied in the background, and vq_desktops_wait waits for them. vq_desktops_stop ends
+# the sessions.
 VQ_DESKTOP_JOBS=()
 vq_desktops_start() {
-    local bits=$1 prefix=$2 count=$3 dir=$4 keeper=${5:-} index desk desk_prefix slots=()
+    local bits=$1 prefix=$2 count=$3 dir=$4 keeper=${5:-} index desk_prefix
     rm -rf "$dir"
     mkdir -p "$dir"
     for ((index = 1; index <= count; index++)); do
-        desk=desk$index
         desk_prefix=$prefix
         ((index == 1)) || desk_prefix=$prefix-$index
         vq_xvfb_start || return 1
-        printf 'VQ_WINEPREFIX=%q\nVQ_DISPLAY=%q\n' "$desk_prefix" "$DISPLAY" >"$dir/$desk.env"
+        printf 'VQ_WINEPREFIX=%q\nVQ_DISPLAY=%q\n' "$desk_prefix" "$DISPLAY" >"$dir/desk$index.env"
         echo "$desk_prefix" >>"$dir/prefixes"
-        slots+=("{\"id\": \"$desk\", \"slots\": 1}")
         (
             vq_prefix_ready "$bits" "$desk_prefix" && vq_wine_session_start "$bits" "$desk_prefix" "$keeper"
         ) &
         VQ_DESKTOP_JOBS+=($!)
     done
-    local IFS=,
-    printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [%s]}]}\n' "${slots[*]}" \
-        >"$dir/resources.json"
 }
 
 vq_desktops_wait() {
@@ -204,15 +199,24 @@ vq_desktops_stop() {
     done <"$dir/prefixes"
 }
 
-# vq_desktop_settings: in a program that CTest started on a desktop, the desktop's prefix and display.
-vq_desktop_settings() {
-    local id=${CTEST_RESOURCE_GROUP_0_DESKTOPS:-}
-    [[ -n $id && -n ${VQ_DESKTOPS_DIR:-} ]] || return 0
-    id=${id#id:}
-    id=${id%%,*}
-    [[ -f $VQ_DESKTOPS_DIR/$id.env ]] || { echo "no desktop $id in $VQ_DESKTOPS_DIR" >&2; return 1; }
-    source "$VQ_DESKTOPS_DIR/$id.env"
-    export VQ_WINEPREFIX VQ_DISPLAY
+# vq_desktop_claim: with VQ_DESKTOPS_DIR set, takes the lock of a free desktop of it (waiting while all are
+# held), exports its prefix and display, and leaves the lock open in VQ_DESKTOP_FD; without, does nothing.
+vq_desktop_claim() {
+    [[ -n ${VQ_DESKTOPS_DIR:-} ]] || return 0
+    local env
+    while :; do
+        for env in "$VQ_DESKTOPS_DIR"/desk*.env; do
+            [[ -f $env ]] || { echo "no desktops in $VQ_DESKTOPS_DIR" >&2; return 1; }
+            exec {VQ_DESKTOP_FD}>"${env%.env}.lock"
+            if flock -n "$VQ_DESKTOP_FD"; then
+                source "$env"
+                export VQ_WINEPREFIX VQ_DISPLAY
+                return 0
+            fi
+            exec {VQ_DESKTOP_FD}>&-
+        done
+        sleep 0.1
+    done
 }
 
 # vq_desktop_count: how many desktops a test run uses side by side: VQ_TEST_DESKTOPS, else about one for
