@@ -118,9 +118,8 @@ void CPVPageVelquorBase::OfferSetForModifiedCtrls() {
 HRESULT CPVPageVelquorBase::Save() {
     CModuleStateScope state;
     try {
-        // Before Init the page has nothing to save: the call is answered as one made too early.
         if (const HRESULT own = CPVPanel::Save(); FAILED(own)) {
-            return own == E_UNEXPECTED ? own : E_FAIL;
+            return OwnDefaultFailure(own);
         }
         // A host's OK or Apply may come while edits wait for Set: they are confirmed and validated as
         // Set does, and a declined or failed Set is the host's failure too, so that it reports no save.

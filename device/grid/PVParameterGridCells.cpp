@@ -55,6 +55,19 @@ struct CFactoryRefs {
     }
 };
 
+// The parameter's decimal places; 0 when they cannot be read, whatever a failed read left in its answer.
+long DecimalPlaces(IPVVelquorParamAdapter* adapter, long parameter) {
+    VARIANT places;
+    VariantInit(&places);
+    const HRESULT read = adapter->GetParameterData(parameter, kFieldDecimalPrecision, &places);
+    long decimals = 0;
+    if (SUCCEEDED(read) && SUCCEEDED(VariantChangeType(&places, &places, 0, VT_I4))) {
+        decimals = places.lVal;
+    }
+    VariantClear(&places);
+    return decimals;
+}
+
 } // namespace
 
 HRESULT CPVCtrlParameterConfigGrid::ReadTextField(long parameter, long field, CString& text) {
@@ -108,14 +121,7 @@ void CPVCtrlParameterConfigGrid::GetMinMaxText(long parameter, long field, CStri
     if (FAILED(read) || adapter->GetNumParameterEnums(parameter) > 0 || value.vt == VT_EMPTY) {
         *text = L" ";
     } else if (value.vt == VT_R4) {
-        VARIANT places;
-        VariantInit(&places);
-        const HRESULT placesRead = adapter->GetParameterData(parameter, kFieldDecimalPrecision, &places);
-        long decimals = 0;
-        if (SUCCEEDED(placesRead) && SUCCEEDED(VariantChangeType(&places, &places, 0, VT_I4))) {
-            decimals = places.lVal;
-        }
-        VariantClear(&places);
+        const long decimals = DecimalPlaces(adapter, parameter);
         CCnvTextToFloat::GetInstance()->FormatFloat(value.fltVal, static_cast<int>(decimals), *text);
     } else if (SUCCEEDED(VariantChangeType(&value, &value, 0, VT_I4))) {
         (void)CCnvTextToInteger::GetInstance()->ConvertValueToText(value.lVal, *text);
@@ -167,15 +173,7 @@ HRESULT CPVCtrlParameterConfigGrid::CreateValueCell(const CString& name, const C
         if (minType == VT_R4) {
             IPVGetSetValue* value = refs.Hold(NewValue(name, parameter, kBindingScaled, adapter));
             if (writable) {
-                VARIANT places;
-                VariantInit(&places);
-                const HRESULT placesRead =
-                    adapter->GetParameterData(parameter, kFieldDecimalPrecision, &places);
-                long decimals = 0;
-                if (SUCCEEDED(placesRead) && SUCCEEDED(VariantChangeType(&places, &places, 0, VT_I4))) {
-                    decimals = places.lVal;
-                }
-                VariantClear(&places);
+                const long decimals = DecimalPlaces(adapter, parameter);
                 cell = new CPVDirtyEditFloatCell(this, row, value, update(), static_cast<UINT>(decimals));
                 joins = true;
             } else {

@@ -54,11 +54,6 @@ HRESULT ForwardEventToControls(const std::vector<IPVCtrl*>& controls, Call call,
         failureMessage, site);
 }
 
-// The page's own default failed: a call before Init is answered as such, any other failure as E_FAIL.
-HRESULT OwnDefaultFailure(HRESULT hr) {
-    return hr == E_UNEXPECTED ? hr : E_FAIL;
-}
-
 } // namespace
 
 CPVPanelEnum::~CPVPanelEnum() {

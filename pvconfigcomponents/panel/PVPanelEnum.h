@@ -59,6 +59,8 @@ protected:
     // Save's loop over the given controls: a prompt code stops it, other failures are logged and the
     // last one answered.
     HRESULT SaveControls(const std::vector<IPVCtrl*>& controls);
+    // The page's own default failed: a call before Init is answered as such, any other failure as E_FAIL.
+    [[nodiscard]] static HRESULT OwnDefaultFailure(HRESULT hr) { return hr == E_UNEXPECTED ? hr : E_FAIL; }
 
 private:
     std::vector<IPVCtrl*> m_controls;
