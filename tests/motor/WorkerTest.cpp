@@ -37,13 +37,16 @@ protected:
     void PumpUntilReads(long more) {
         const long wanted = m_deviceCalls + more;
         const ULONGLONG deadline = ::GetTickCount64() + kPatienceMs;
+        // One message at a time: the worker asks again as soon as a read is done, so on a slow machine
+        // the queue is never empty, and a loop that drained it would never look at the count again.
         while (m_deviceCalls < wanted && ::GetTickCount64() < deadline) {
-            (void)::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
             MSG msg{};
-            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 ::TranslateMessage(&msg);
                 ::DispatchMessageW(&msg);
+                continue;
             }
+            (void)::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         }
         ASSERT_GE(m_deviceCalls, wanted) << "the worker's reads did not come";
     }
